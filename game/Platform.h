@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kuvaro {
+
+enum class GameTimer { Timer1, TimerSec, TimerDemoSec };
+
+constexpr int timerPeriodMs(GameTimer timer) {
+    switch (timer) {
+        case GameTimer::Timer1: return 250;
+        case GameTimer::TimerSec: return 1000;
+        case GameTimer::TimerDemoSec: return 1300;
+    }
+    return 0;
+}
+
+// Everything the rules need from outside: timers, the redraw, random numbers
+// and the dialogs. The real program backs it with Qt; tests use a fake with a
+// virtual clock.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Starting a running timer changes nothing; starting a stopped one begins
+    // a full new period. Stopping a stopped timer changes nothing.
+    virtual void startTimer(GameTimer timer) = 0;
+    virtual void stopTimer(GameTimer timer) = 0;
+
+    // Draws a whole frame from the current state, at once.
+    virtual void FormPaint_() = 0;
+
+    // A uniform integer 0..n-1 from the game's one generator.
+    virtual int32_t Random(int32_t n) = 0;
+
+    // Modal: each returns when the player has closed it.
+    virtual void showMessage(const std::string& text) = 0;
+    virtual void showNameDialog() = 0;     // FormInputName
+    virtual void showResultsDialog() = 0;  // FormR
+    virtual void showAboutDialog() = 0;    // FormA
+
+    // Closes the main window, which ends the program.
+    virtual void closeMainWindow() = 0;
+};
+
+}  // namespace kuvaro

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Makes sure the Debian packages that Kuvaro builds, tests and runs with are present.
+# As root it installs what is missing; otherwise it prints the one line to run.
+set -euo pipefail
+
+KUVARO_PACKAGES=(
+    g++ cmake make
+    qt6-base-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+    libgtest-dev libbenchmark-dev
+    xvfb xauth
+    clang libclang-rt-dev
+    fonts-dejavu-core fonts-liberation
+)
+
+missing=()
+for package in "${KUVARO_PACKAGES[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [ "$status" = "install ok installed" ] || missing+=("$package")
+done
+
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Kuvaro needs these packages; please run:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}"

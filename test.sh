@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Kuvaro into build/, and runs every test:
+# the main build under a private Xvfb display, the rules and the results table
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded
+# fuzzing run of the results file reader.
+set -euo pipefail
+cd "$(dirname "$0")"
+jobs=$(nproc 2>/dev/null || echo 2)
+
+bash scripts/deps.sh
+
+echo "== build"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+
+echo "== sanitizer build"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKUVARO_CORE_ONLY=ON -DKUVARO_SANITIZE=ON >/dev/null
+cmake --build build-asan -j "$jobs"
+
+echo "== fuzzing build"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKUVARO_CORE_ONLY=ON -DKUVARO_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j "$jobs" --target fuzz_results
+
+source scripts/xvfb.sh
+start_private_display
+
+echo "== tests"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== tests under sanitizers"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== fuzzing"
+bash scripts/fuzz.sh build-fuzz
