@@ -1,0 +1,7 @@
+#include "About.h"
+
+namespace kuvaro {
+
+TFormA::TFormA(QWidget* parent) : QDialog(parent) {}
+
+}  // namespace kuvaro

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace kuvaro {
+
+// The orbiting camera and the mouse drag that turns it. Every method issues
+// OpenGL calls and needs the context current.
+struct Camera {
+    bool Dragging = false;
+    float CameraAngle = 0.0f;
+    float CameraHeight = 10.0f;
+    int32_t LastMouseX = 0;
+    int32_t LastMouseY = 0;
+
+    // Viewport, projection and the starting view for a client area of the
+    // given size in device pixels (the window has already made it square).
+    void FormResize(int clientWidth, int clientHeight);
+    // Press: starts a drag from (x, y).
+    void startDrag(int32_t x, int32_t y);
+    // Returns true when the camera moved and a repaint should be requested.
+    bool FormMouseMove(int32_t x, int32_t y);
+    void FormMouseUp() { Dragging = false; }
+};
+
+}  // namespace kuvaro

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/RuMain.h"
+
+namespace kuvaro {
+
+// Draws the whole frame from the game state into the current context: clear,
+// pile, figure, marker, board and the four menu balls. The caller presents it
+// (buffer swap). The modelview matrix is the camera matrix again on return.
+void DrawFrame(const GameState& state);
+
+}  // namespace kuvaro
