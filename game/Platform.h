@@ -9,9 +9,12 @@ enum class GameTimer { Timer1, TimerSec, TimerDemoSec };
 
 constexpr int timerPeriodMs(GameTimer timer) {
     switch (timer) {
-        case GameTimer::Timer1: return 250;
-        case GameTimer::TimerSec: return 1000;
-        case GameTimer::TimerDemoSec: return 1300;
+        case GameTimer::Timer1:
+            return 250;
+        case GameTimer::TimerSec:
+            return 1000;
+        case GameTimer::TimerDemoSec:
+            return 1300;
     }
     return 0;
 }

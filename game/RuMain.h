@@ -15,6 +15,11 @@ using BoardGrid = CellGrid<51, 101>;
 // The flying figure: cell [i, j] stands over Board[FigureX + i, FigureY + j].
 using FigureGrid = CellGrid<6, 6>;
 
+// Cells drawn, scored and carried along by a shift of the pile.
+constexpr bool inPlayArea(int32_t x, int32_t y) {
+    return x >= 1 && x <= BoardWidth && y >= 1 && y <= BoardHeight;
+}
+
 // The whole state of a game. It is fixed in size and lives for the whole run;
 // nothing in it is allocated while playing (the two names change only when
 // the player confirms the name dialog).

@@ -1,0 +1,33 @@
+// The end of a game: tell the bonus, ask a name, show the results, reset.
+#include <charconv>
+
+#include "Game.h"
+
+namespace kuvaro {
+
+void Game::StopGame() {
+    platform_.stopTimer(GameTimer::Timer1);
+    platform_.showMessage(endOfGameMessage());
+    if (state_.Bonus > state_.RecordThreshold) platform_.showNameDialog();
+    // The dialogs read Bonus and GameSeconds of the game just ended, so the
+    // counters are reset only after both have closed.
+    platform_.showResultsDialog();
+    state_.MoveCount = 0;
+    ResetBoard(BoardWidth / 2 + 2, true);
+    platform_.startTimer(GameTimer::Timer1);
+    platform_.stopTimer(GameTimer::TimerDemoSec);
+    platform_.startTimer(GameTimer::TimerSec);
+    state_.GameSeconds = 0;
+    state_.Bonus = 0;
+}
+
+const std::string& Game::endOfGameMessage() {
+    char number[16];
+    const auto written = std::to_chars(number, number + sizeof number, state_.Bonus);
+    endMessage_.assign("Game Stopt! You recive ");
+    endMessage_.append(number, written.ptr);
+    endMessage_.append(" bonus. Press OK for contune");
+    return endMessage_;
+}
+
+}  // namespace kuvaro

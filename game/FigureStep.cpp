@@ -1,0 +1,62 @@
+// One step of the flying figure: fly on, or land on the pile.
+#include "Game.h"
+
+namespace kuvaro {
+
+namespace {
+
+constexpr int32_t ParkingCell = 38;
+
+}  // namespace
+
+void Game::Timer1Timer() {
+    ++state_.StepCount;
+    if (state_.FigureDX != 0 || state_.FigureDY != 0) {
+        if (figureCollides(0, 0) || figureCollides(state_.FigureDX, state_.FigureDY)) {
+            landFigure();
+        } else {
+            state_.FigureX += state_.FigureDX;
+            state_.FigureY += state_.FigureDY;
+            platform_.FormPaint_();
+            if (figureOutsideFlightBounds()) SpawnFigure();
+        }
+    }
+    platform_.FormPaint_();
+    CheckPerimeter();
+}
+
+bool Game::figureCollides(int32_t dx, int32_t dy) const {
+    const GameState& s = state_;
+    for (int32_t i = 1; i <= 5; ++i) {
+        for (int32_t j = 1; j <= 5; ++j) {
+            if (s.Board.at(s.FigureX + dx + i, s.FigureY + dy + j) + s.Figure.at(i, j) > 1)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool Game::figureOutsideFlightBounds() const {
+    const GameState& s = state_;
+    return s.FigureX < -1 || s.FigureX > BoardWidth + 1 || s.FigureY < -1 ||
+           s.FigureY > BoardHeight + 7;
+}
+
+void Game::landFigure() {
+    GameState& s = state_;
+    // A collision on the first step after a spawn ends the game. StopGame
+    // empties the figure, so nothing of it reaches the new board below.
+    if (s.StepCount <= 1) StopGame();
+    for (int32_t i = 1; i <= 5; ++i) {
+        for (int32_t j = 1; j <= 5; ++j) {
+            if (s.Figure.at(i, j) > 0) s.Board.set(s.FigureX + i, s.FigureY + j, 1);
+        }
+    }
+    s.Figure.clear();
+    CheckPerimeter();
+    // Out of the flight bounds: the next step moves it further out and spawns.
+    s.FigureX = ParkingCell;
+    s.FigureY = ParkingCell;
+}
+
+}  // namespace kuvaro
