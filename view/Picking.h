@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace kuvaro {
 
@@ -13,6 +14,13 @@ struct PickValues {
 // depth of the last frame drawn: PickX = Trunc(worldX + 5.5),
 // PickY = Trunc(worldY + 3.0).
 PickValues PickAt(int32_t x, int32_t y);
+
+// Given when the pick cannot be found (a degenerate projection): like the
+// integer indefinite of a failed truncation, it lies in no command rectangle.
+constexpr int32_t UnusablePick = std::numeric_limits<int32_t>::min();
+
+// The pick values of a world point, the last step of PickAt.
+PickValues PickValuesFromWorld(double worldX, double worldY);
 
 struct WindowPoint {
     double x;

@@ -1,0 +1,67 @@
+#include "view/PictureReading.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QSize>
+#include <QString>
+#include <cstring>
+
+#include "view/Scene.h"
+
+namespace kuvaro {
+
+namespace {
+
+bool IsUsableSize(const QSize& size) {
+    return size.width() > 0 && size.height() > 0 && size.width() <= LargestPictureSide &&
+           size.height() <= LargestPictureSide;
+}
+
+std::string SizeText(const QSize& size) {
+    return std::to_string(size.width()) + " \u00d7 " + std::to_string(size.height());
+}
+
+// Qt keeps each row padded to four bytes and the top row first; OpenGL gets
+// packed rows from the bottom up.
+std::vector<unsigned char> BottomUpRows(const QImage& rgbImage) {
+    const auto rowBytes = static_cast<size_t>(rgbImage.width()) * 3;
+    std::vector<unsigned char> rgb(rowBytes * static_cast<size_t>(rgbImage.height()));
+    unsigned char* out = rgb.data();
+    for (int row = rgbImage.height() - 1; row >= 0; --row) {
+        std::memcpy(out, rgbImage.constScanLine(row), rowBytes);
+        out += rowBytes;
+    }
+    return rgb;
+}
+
+}  // namespace
+
+PicturePixels ReadPicture(const std::string& fileName) {
+    const QString path = QString::fromStdString(fileName);
+    const QFileInfo info(path);
+    const std::string fullPath = info.absoluteFilePath().toStdString();
+    if (!info.isFile()) throw PictureError(fullPath, "file not found");
+
+    // Only the BMP reader may take the file: a picture of another kind under
+    // a .bmp name is refused rather than guessed at.
+    QImageReader reader(path, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    if (!reader.canRead()) throw PictureError(fullPath, "not a readable BMP picture");
+
+    // The header alone gives the size, so an absurd one is refused before the
+    // pixels are decoded or any buffer is allocated for them.
+    const QSize size = reader.size();
+    if (!IsUsableSize(size)) {
+        throw PictureError(fullPath, "picture size " + SizeText(size) + " is not usable");
+    }
+    const QImage image = reader.read();
+    if (image.isNull() || image.size() != size) {
+        throw PictureError(fullPath, "not a readable BMP picture");
+    }
+
+    const QImage rgbImage = image.convertToFormat(QImage::Format_RGB888);
+    return {rgbImage.width(), rgbImage.height(), BottomUpRows(rgbImage)};
+}
+
+}  // namespace kuvaro
