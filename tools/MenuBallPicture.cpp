@@ -1,9 +1,9 @@
 #include "MenuBallPicture.h"
 
-#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 
+#include "NarrowWord.h"
 #include "TexelShader.h"
 
 namespace kuvaro {
@@ -23,22 +23,6 @@ constexpr double kWordWidth = 1.6;
 constexpr double kWordHeight = 0.8;
 constexpr double kOutlineWidth = 0.10;
 
-QPainterPath wordPath(const QString& word) {
-    // Condensed letters stand taller in the narrow outline the projection gives the ball.
-    QFont font("DejaVu Sans");
-    font.setStretch(QFont::Condensed);
-    font.setBold(true);
-    font.setPixelSize(100);
-    QPainterPath path;
-    path.addText(0, 0, font, word);
-    const QRectF box = path.boundingRect();
-    const double scale = std::min(kWordWidth / box.width(), kWordHeight / box.height());
-    QTransform fit;
-    fit.scale(scale, scale);
-    fit.translate(-box.center().x(), -box.center().y());
-    return fit.map(path);
-}
-
 QImage paintLabel(const MenuBallLook& look) {
     QImage label(kLabelPixels, kLabelPixels, QImage::Format_ARGB32_Premultiplied);
     label.fill(Qt::transparent);
@@ -46,7 +30,8 @@ QImage paintLabel(const MenuBallLook& look) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(kLabelPixels / 2.0, kLabelPixels / 2.0);
     painter.scale(kLabelPixels / (2 * kLabelReach), kLabelPixels / (2 * kLabelReach));
-    const QPainterPath path = wordPath(look.word);
+    const QPainterPath path = narrowBoldWord(
+        look.word, QRectF(-kWordWidth / 2, -kWordHeight / 2, kWordWidth, kWordHeight));
     painter.strokePath(
         path, QPen(look.outline, kOutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(path, look.ink);

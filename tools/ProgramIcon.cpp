@@ -1,11 +1,11 @@
 #include "ProgramIcon.h"
 
-#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 
 #include "BoardPicture.h"
+#include "NarrowWord.h"
 
 namespace kuvaro {
 
@@ -52,16 +52,13 @@ void paintRing(QPainter& painter) {
 }
 
 void paintName(QPainter& painter) {
-    QFont font("DejaVu Sans");
-    font.setStretch(QFont::Condensed);
-    font.setBold(true);
-    font.setPixelSize(14);
-    painter.setFont(font);
-    const QRectF box(36, 0, kIconSize.width() - 37, kIconSize.height());
-    painter.setPen(QColor(10, 40, 70));
-    painter.drawText(box.translated(1, 1), Qt::AlignCenter, "Kuvaro");
-    painter.setPen(QColor(255, 246, 214));
-    painter.drawText(box, Qt::AlignCenter, "Kuvaro");
+    const QRectF box(39, 15, kIconSize.width() - 42, 16);
+    const QPainterPath name = narrowBoldWord("Kuvaro", box);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(10, 40, 70));
+    painter.drawPath(name.translated(1, 1));
+    painter.setBrush(QColor(255, 246, 214));
+    painter.drawPath(name);
 }
 
 }  // namespace
