@@ -1,5 +1,6 @@
 #include "view/PictureReading.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -40,7 +41,7 @@ std::vector<unsigned char> BottomUpRows(const QImage& rgbImage) {
 PicturePixels ReadPicture(const std::string& fileName) {
     const QString path = QString::fromStdString(fileName);
     const QFileInfo info(path);
-    const std::string fullPath = info.absoluteFilePath().toStdString();
+    const std::string fullPath = QDir::cleanPath(info.absoluteFilePath()).toStdString();
     if (!info.isFile()) throw PictureError(fullPath, "file not found");
 
     // Only the BMP reader may take the file: a picture of another kind under
@@ -52,6 +53,7 @@ PicturePixels ReadPicture(const std::string& fileName) {
     // The header alone gives the size, so an absurd one is refused before the
     // pixels are decoded or any buffer is allocated for them.
     const QSize size = reader.size();
+    if (!size.isValid()) throw PictureError(fullPath, "not a readable BMP picture");
     if (!IsUsableSize(size)) {
         throw PictureError(fullPath, "picture size " + SizeText(size) + " is not usable");
     }
