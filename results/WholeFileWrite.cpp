@@ -36,6 +36,17 @@ int FillAndClose(int fd, std::string_view text) {
     return error;
 }
 
+// Makes the rename itself last through a power cut. Best effort: the new file
+// is already complete, so a directory that cannot be flushed changes nothing.
+void FlushDirectoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
 
 int WriteWholeFile(const std::string& path, const std::string& temporaryPath,
@@ -45,8 +56,12 @@ int WriteWholeFile(const std::string& path, const std::string& temporaryPath,
     CopyPermissions(path, fd);
     int error = FillAndClose(fd, text);
     if (error == 0 && ::rename(temporaryPath.c_str(), path.c_str()) != 0) error = errno;
-    if (error != 0) ::unlink(temporaryPath.c_str());
-    return error;
+    if (error != 0) {
+        ::unlink(temporaryPath.c_str());
+        return error;
+    }
+    FlushDirectoryOf(path);
+    return 0;
 }
 
 }  // namespace kuvaro
