@@ -4,6 +4,7 @@
 
 #include <array>
 #include <numbers>
+#include <ostream>
 
 #include "GlWindow.h"
 
@@ -96,6 +97,10 @@ struct ResizeCase {
     int height;
     double aspect;
 };
+
+void PrintTo(const ResizeCase& c, std::ostream* out) {
+    *out << c.width << " x " << c.height;
+}
 
 class CameraResizeTest : public CameraTest, public ::testing::WithParamInterface<ResizeCase> {};
 

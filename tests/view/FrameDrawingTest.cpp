@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "SceneFixture.h"
@@ -54,6 +55,10 @@ struct Placement {
     Rgb colour;
     bool background;
 };
+
+void PrintTo(const Placement& placement, std::ostream* out) {
+    *out << placement.label;
+}
 
 class FramePlacementTest : public FrameDrawingTest,
                            public ::testing::WithParamInterface<Placement> {};

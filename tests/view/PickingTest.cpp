@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "SceneFixture.h"
@@ -42,6 +43,10 @@ struct WorldCase {
     int32_t pickX;
     int32_t pickY;
 };
+
+void PrintTo(const WorldCase& c, std::ostream* out) {
+    *out << "(" << c.worldX << ", " << c.worldY << ")";
+}
 
 class PickValuesFromWorldTest : public ::testing::TestWithParam<WorldCase> {};
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,10 @@ struct UploadCase {
     bool compiledInList;
 };
 
+void PrintTo(const UploadCase& c, std::ostream* out) {
+    *out << c.width << " x " << c.height << (c.compiledInList ? " in a list" : " at once");
+}
+
 class PictureUploadTest : public TextureLoadingTest,
                           public ::testing::WithParamInterface<UploadCase> {};
 
@@ -122,6 +127,10 @@ struct RefusedCase {
     std::function<void(const QString& path)> write;
     const char* reason;
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+    *out << c.label;
+}
 
 class RefusedPictureTest : public TextureLoadingTest,
                            public ::testing::WithParamInterface<RefusedCase> {};
