@@ -1,0 +1,86 @@
+#include "results/dialogs/DialogLook.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QWindow>
+
+namespace kuvaro {
+
+namespace {
+
+constexpr QPoint kOffsetFromMainWindow(70, 70);
+
+QFont PixelFont(const QStringList& families, int pixelSize, bool bold) {
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void MakeDialog(QDialog& dialog, Qt::WindowType type, QSize clientSize) {
+    dialog.setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    dialog.setFixedSize(clientSize);
+}
+
+}  // namespace
+
+QFont SansSerifFont(int pixelSize, bool bold) {
+    return PixelFont({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial"},
+                     pixelSize, bold);
+}
+
+QFont ArialFont(int pixelSize, bool bold) {
+    return PixelFont({"Arial", "Liberation Sans"}, pixelSize, bold);
+}
+
+void MakeFixedDialog(QDialog& dialog, QSize clientSize) {
+    MakeDialog(dialog, Qt::Dialog, clientSize);
+}
+
+void MakeToolDialog(QDialog& dialog, QSize clientSize) {
+    MakeDialog(dialog, Qt::Tool, clientSize);
+}
+
+void PlaceBesideMainWindow(QWidget& dialog, const QWindow* mainWindow) {
+    if (!mainWindow) return;
+    // QWidget::move places a window by its outer frame, as framePosition does.
+    dialog.move(mainWindow->framePosition() + kOffsetFromMainWindow);
+}
+
+QFrame* MakePanel(QWidget* parent, const QString& name, QRect geometry) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPoint position) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPoint position,
+                  const QFont& font) {
+    QLabel* label = MakeLabel(parent, name, text, position);
+    label->setFont(font);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, QRect geometry) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
+}
+
+}  // namespace kuvaro

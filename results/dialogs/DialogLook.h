@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QDialog;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+class QWindow;
+
+namespace kuvaro {
+
+// The dialogs' own typeface ("MS Sans Serif") and Arial, each with metric
+// stand-ins for systems that lack them. Heights are in pixels.
+QFont SansSerifFont(int pixelSize, bool bold);
+QFont ArialFont(int pixelSize, bool bold);
+
+// A dialog border with a title bar and a close button only, not resizable,
+// around a client area of the given size.
+void MakeFixedDialog(QDialog& dialog, QSize clientSize);
+// The same with the small title bar of a tool window.
+void MakeToolDialog(QDialog& dialog, QSize clientSize);
+
+// Every dialog opens with its outer top-left corner 70 pixels right of and
+// below the main window's, whatever its earlier place. No main window (as in
+// the tests) leaves the dialog where it is.
+void PlaceBesideMainWindow(QWidget& dialog, const QWindow* mainWindow);
+
+// Controls placed by hand, named after their layout names.
+QFrame* MakePanel(QWidget* parent, const QString& name, QRect geometry);
+// A label sizes itself to its text, in its parent's font or the one given.
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPoint position);
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPoint position,
+                  const QFont& font);
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, QRect geometry);
+
+}  // namespace kuvaro

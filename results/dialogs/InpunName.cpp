@@ -1,0 +1,74 @@
+#include "results/dialogs/InpunName.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QWindow>
+
+#include "results/dialogs/DensityScale.h"
+#include "results/dialogs/DialogLook.h"
+#include "results/dialogs/NameFilter.h"
+
+namespace kuvaro {
+
+TFormInputName::TFormInputName(GameState& game, QWindow* mainWindow, QWidget* parent)
+    : QDialog(parent), game_(game), mainWindow_(mainWindow) {
+    MakeControls();
+    FormCreate();
+}
+
+void TFormInputName::MakeControls() {
+    const DensityScale scale =
+        DensityScale::ForScreen(mainWindow_ ? mainWindow_->screen() : nullptr);
+    MakeToolDialog(*this, scale.size(353, 163));
+    setFont(SansSerifFont(scale(13), true));
+
+    QFont heading = SansSerifFont(scale(17), true);
+    heading.setUnderline(true);
+    MakeLabel(this, QStringLiteral("Label2_"), QStringLiteral("This is a new record"),
+              {scale(72), scale(8)}, heading);
+    MakeLabel(this, QStringLiteral("Label1_"),
+              QStringLiteral("Please make your inspirition into the score list"),
+              {scale(8), scale(40)});
+
+    QFrame* panel = MakePanel(this, QStringLiteral("Panel1"), scale.rect(8, 64, 329, 57));
+    EditName = new QLineEdit(QStringLiteral("EditName"), panel);
+    EditName->setObjectName(QStringLiteral("EditName"));
+    EditName->setGeometry(scale.rect(16, 16, 289, 24));
+    EditName->setValidator(new NameValidator(EditName));
+
+    Button1 = MakeButton(this, QStringLiteral("Button1"), QStringLiteral("OK"),
+                         scale.rect(16, 128, 89, 25));
+    Button1->setDefault(true);
+    setTabOrder(EditName, Button1);
+    connect(Button1, &QPushButton::clicked, this, &TFormInputName::Button1Click);
+}
+
+void TFormInputName::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFormInputName::FormCreate() {
+    setWindowTitle(QString());
+}
+
+void TFormInputName::FormShow() {
+    PlaceBesideMainWindow(*this, mainWindow_);
+    EditName->setText(QString::fromStdString(game_.PlayerName));
+    setWindowTitle(QStringLiteral("Input form"));
+    // The last name stands selected, so typing replaces it.
+    EditName->selectAll();
+    EditName->setFocus();
+}
+
+void TFormInputName::Button1Click() {
+    const std::string name = FileSafeName(EditName->text()).toStdString();
+    game_.PlayerName = name;
+    game_.PendingRecordName = name;
+    accept();
+}
+
+}  // namespace kuvaro

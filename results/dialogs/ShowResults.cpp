@@ -1,0 +1,137 @@
+#include "results/dialogs/ShowResults.h"
+
+#include <utility>
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QWindow>
+
+#include "results/dialogs/DialogLook.h"
+#include "results/dialogs/ErrorReport.h"
+#include "results/dialogs/ResultsPanel.h"
+
+namespace kuvaro {
+
+namespace {
+
+// Unlike the other windows, this dialog keeps its layout pixels on any screen.
+constexpr QSize kClientSize(316, 319);
+
+}  // namespace
+
+TFormR::TFormR(GameState& game, std::string resultsDir, QWindow* mainWindow, QWidget* parent)
+    : QDialog(parent), game_(game), mainWindow_(mainWindow) {
+    book_.ResultsDir = std::move(resultsDir);
+    book_.Label_La = [this] { Label_La(); };
+    MakeControls();
+    FormCreate();
+}
+
+void TFormR::MakeControls() {
+    MakeFixedDialog(*this, kClientSize);
+    setFont(SansSerifFont(13, false));
+    MakeLabel(this, QStringLiteral("Label10"), QStringLiteral("The Results"), {104, 8},
+              SansSerifFont(17, true));
+    Panel2 = new ResultsPanel(this);
+    Button1 = MakeButton(this, QStringLiteral("Button1"), QStringLiteral("OK"), {8, 288, 89, 25});
+    Button2 =
+        MakeButton(this, QStringLiteral("Button2"), QStringLiteral("Clear"), {240, 288, 75, 25});
+    Button1->setDefault(true);
+    setTabOrder(Button1, Button2);
+    connect(Button1, &QPushButton::clicked, this, &TFormR::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TFormR::Button2Click);
+}
+
+void TFormR::ShowBeside(QWidget* owner) {
+    // A modal owner blocks every window but its own transients.
+    if (owner) {
+        winId();
+        windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+bool TFormR::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) WindowActivated();
+    if (event->type() == QEvent::WindowDeactivate && !reporting_) activationFromReport_ = false;
+    return QDialog::event(event);
+}
+
+void TFormR::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFormR::hideEvent(QHideEvent* event) {
+    // The owner of a non-modal showing holds no claim on later showings.
+    if (!event->spontaneous() && windowHandle()) windowHandle()->setTransientParent(nullptr);
+    QDialog::hideEvent(event);
+}
+
+void TFormR::FormCreate() {
+    setWindowTitle(QString());
+    Report(ReadResultFile());
+}
+
+void TFormR::FormShow() {
+    PlaceBesideMainWindow(*this, mainWindow_);
+    setWindowTitle(QStringLiteral("Show result form"));
+    Button1->setFocus();
+}
+
+void TFormR::FormActivate() {
+    // A failed load leaves the cells showing what they showed.
+    if (const auto error = ReadResultFile()) {
+        Report(error);
+        return;
+    }
+    Label_La();
+}
+
+std::optional<std::string> TFormR::ReadResultFile() {
+    return book_.ReadResultFile(
+        PendingRecord{game_.PlayerName, game_.PendingRecordName, game_.Bonus, game_.GameSeconds});
+}
+
+void TFormR::Button1Click() {
+    if (const auto error = book_.Save()) {
+        Report(error);
+        return;
+    }
+    accept();
+}
+
+void TFormR::Button2Click() {
+    book_.Clear();
+    Label_La();
+}
+
+void TFormR::Label_La() {
+    Panel2->ShowRows(book_.Table);
+}
+
+void TFormR::WindowActivated() {
+    if (reporting_ || std::exchange(activationFromReport_, false)) return;
+    FormActivate();
+}
+
+void TFormR::Report(const std::optional<std::string>& error) {
+    if (!error) return;
+    const bool wasActive = QApplication::activeWindow() == this;
+    reporting_ = true;
+    ReportError(this, *error);
+    reporting_ = false;
+    // The window system may or may not give the activation back when the box
+    // goes; asking for it makes exactly one activation come, which is skipped.
+    if (wasActive && isVisible() && QApplication::activeWindow() != this) {
+        activationFromReport_ = true;
+        activateWindow();
+    }
+}
+
+}  // namespace kuvaro

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "DialogTestKit.h"
+#include "results/dialogs/InpunName.h"
+
+namespace kuvaro::test {
+namespace {
+
+class NameDialogTest : public testing::Test {
+protected:
+    QLineEdit* EditName() { return dialog.findChild<QLineEdit*>("EditName"); }
+
+    GameState game;
+    TFormInputName dialog{game, nullptr};
+};
+
+TEST_F(NameDialogTest, OpensWithTheLastConfirmedNameSelected) {
+    EXPECT_EQ(dialog.windowTitle(), QString());
+    EXPECT_EQ(EditName()->text(), "EditName");
+    game.PlayerName = "Ann";
+
+    RunModal(dialog, [&] {
+        EXPECT_EQ(dialog.windowTitle(), "Input form");
+        EXPECT_EQ(EditName()->text(), "Ann");
+        EXPECT_TRUE(EditName()->hasFocus());
+        EXPECT_EQ(EditName()->selectedText(), "Ann");
+        Press(dialog, "Button1");
+    });
+}
+
+struct TypedName {
+    const char* typed;
+    const char* stored;  // UTF-8
+};
+
+class TypedNameTest : public NameDialogTest, public testing::WithParamInterface<TypedName> {};
+
+TEST_P(TypedNameTest, OkStoresTheNameAsPlayerAndPendingRecord) {
+    game.PlayerName = "Old";
+
+    const int result = RunModal(dialog, [&] {
+        Type(EditName(), QString::fromUtf8(GetParam().typed));
+        Press(dialog, "Button1");
+    });
+
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(game.PlayerName, GetParam().stored);
+    EXPECT_EQ(game.PendingRecordName, GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, TypedNameTest,
+                         testing::Values(TypedName{"Zoe", "Zoe"}, TypedName{"Bob,Ann", "BobAnn"},
+                                         TypedName{"J\xC3\xBCrgen", "J\xC3\xBCrgen"},
+                                         TypedName{"", "Old"}));
+
+TEST_F(NameDialogTest, EmptiedBoxConfirmsNoRecord) {
+    game.PlayerName = "Ann";
+
+    RunModal(dialog, [&] {
+        EditName()->clear();
+        Press(dialog, "Button1");
+    });
+
+    EXPECT_EQ(game.PlayerName, "");
+    EXPECT_EQ(game.PendingRecordName, "");
+}
+
+TEST_F(NameDialogTest, PastedLineBreaksAndCommasDoNotReachTheName) {
+    RunModal(dialog, [&] {
+        EditName()->clear();
+        EditName()->insert(QStringLiteral("Ann,\r\nLee\x1A\t!"));
+        EXPECT_EQ(EditName()->text(), "AnnLee!");
+        Press(dialog, "Button1");
+    });
+
+    EXPECT_EQ(game.PlayerName, "AnnLee!");
+}
+
+TEST_F(NameDialogTest, TitleBarCloseStoresNothing) {
+    game.PlayerName = "Ann";
+
+    const int result = RunModal(dialog, [&] {
+        QTest::keyClicks(EditName(), "Zoe");
+        dialog.close();
+    });
+
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(game.PlayerName, "Ann");
+    EXPECT_EQ(game.PendingRecordName, "");
+}
+
+}  // namespace
+}  // namespace kuvaro::test
