@@ -1,0 +1,40 @@
+#include "QtPlatform.h"
+
+#include <QMessageBox>
+
+#include "ModalBoxes.h"
+#include "TfrmGL.h"
+#include "game/Game.h"
+#include "results/dialogs/ErrorReport.h"
+
+namespace kuvaro {
+
+QtPlatform::QtPlatform(TfrmGL& window) : window_(window) {}
+
+void QtPlatform::attach(Game& game) {
+    QObject::connect(&timers_.timer(GameTimer::Timer1), &QTimer::timeout,
+                     [&game] { game.Timer1Timer(); });
+    QObject::connect(&timers_.timer(GameTimer::TimerSec), &QTimer::timeout,
+                     [&game] { game.TimerSecTimer(); });
+    QObject::connect(&timers_.timer(GameTimer::TimerDemoSec), &QTimer::timeout,
+                     [&game] { game.TimerDemoSecTimer(); });
+    timers_.start(GameTimer::Timer1);
+    timers_.start(GameTimer::TimerSec);
+}
+
+void QtPlatform::FormPaint_() {
+    window_.FormPaint_();
+}
+
+void QtPlatform::showMessage(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, ApplicationCaption(), QString::fromStdString(text),
+                    QMessageBox::Ok);
+    keepAbove(box, window_);
+    box.exec();
+}
+
+void QtPlatform::closeMainWindow() {
+    window_.close();
+}
+
+}  // namespace kuvaro

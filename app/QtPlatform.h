@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+
+#include "GameTimers.h"
+#include "game/Platform.h"
+#include "game/RandomGenerator.h"
+
+namespace kuvaro {
+
+class Game;
+class TfrmGL;
+
+// The rules' view of the outside world, backed by Qt: the main window's
+// timers, its frame drawing, one random generator, message boxes and the
+// program's dialogs.
+class QtPlatform : public Platform {
+public:
+    // The dialogs, opened modally; set by start-up once they exist. A dialog
+    // that is not there is skipped.
+    struct Dialogs {
+        std::function<void()> name;
+        std::function<void()> results;
+        std::function<void()> about;
+    };
+
+    explicit QtPlatform(TfrmGL& window);
+
+    // Wires the timer ticks to the rules and starts Timer1 and TimerSec, as
+    // they run from the creation of the window.
+    void attach(Game& game);
+    void seedRandom(uint32_t seed) { generator_ = RandomGenerator(seed); }
+    void setDialogs(Dialogs dialogs) { dialogs_ = std::move(dialogs); }
+    GameTimers& timers() { return timers_; }
+
+    void startTimer(GameTimer timer) override { timers_.start(timer); }
+    void stopTimer(GameTimer timer) override { timers_.stop(timer); }
+    void FormPaint_() override;
+    int32_t Random(int32_t n) override { return generator_.Random(n); }
+    void showMessage(const std::string& text) override;
+    void showNameDialog() override { runIfPresent(dialogs_.name); }
+    void showResultsDialog() override { runIfPresent(dialogs_.results); }
+    void showAboutDialog() override { runIfPresent(dialogs_.about); }
+    void closeMainWindow() override;
+
+private:
+    static void runIfPresent(const std::function<void()>& dialog) {
+        if (dialog) dialog();
+    }
+
+    TfrmGL& window_;
+    GameTimers timers_;
+    RandomGenerator generator_{0};
+    Dialogs dialogs_;
+};
+
+}  // namespace kuvaro

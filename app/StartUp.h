@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "About.h"
+#include "TfrmGL.h"
+#include "results/dialogs/InpunName.h"
+#include "results/dialogs/ShowResults.h"
+
+namespace kuvaro {
+
+// Everything the program creates at start-up; it lives until the program ends.
+class KuvaroProgram {
+public:
+    // Creates the main window (its FormCreate included), then the dialogs,
+    // hidden, with the pictures and the results file in programDirectory.
+    // A failure that leaves no playable game is reported (error box and
+    // stderr) and gives null.
+    static std::unique_ptr<KuvaroProgram> start(const QString& programDirectory);
+    ~KuvaroProgram();
+
+    void show() { frmGL_->show(); }
+    TfrmGL& frmGL() { return *frmGL_; }
+    TFormA& FormA() { return *FormA_; }
+    TFormInputName& FormInputName() { return *FormInputName_; }
+    TFormR& FormR() { return *FormR_; }
+
+private:
+    KuvaroProgram() = default;
+    bool createMainWindow(const QString& programDirectory);
+    void createDialogs(const QString& programDirectory);
+    void connectDialogs();
+    void showResultsModally();
+
+    std::unique_ptr<TfrmGL> frmGL_;
+    std::unique_ptr<TFormA> FormA_;
+    std::unique_ptr<TFormInputName> FormInputName_;
+    std::unique_ptr<TFormR> FormR_;
+};
+
+// The whole program: masks floating-point traps, starts the application and
+// runs it until the main window closes. Returns the exit status.
+int runKuvaro(int argc, char** argv);
+
+}  // namespace kuvaro

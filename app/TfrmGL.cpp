@@ -1,0 +1,172 @@
+#include "TfrmGL.h"
+
+#include <GL/gl.h>
+
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QSurfaceFormat>
+#include <cmath>
+
+#include "FormPlacement.h"
+#include "KeyCodes.h"
+#include "game/RandomGenerator.h"
+#include "view/FrameDrawing.h"
+#include "view/Picking.h"
+#include "view/Scene.h"
+
+namespace kuvaro {
+
+namespace {
+
+// Immediate mode, display lists and GLU need a compatibility context; the
+// picking reads the depth buffer, so one is asked for.
+QSurfaceFormat windowFormat() {
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    format.setRedBufferSize(8);
+    format.setGreenBufferSize(8);
+    format.setBlueBufferSize(8);
+    format.setDepthBufferSize(24);
+    return format;
+}
+
+// Shown where no frame of the game has been drawn yet.
+void clearToBackground() {
+    glClearColor(128 / 255.0f, 0.0f, 128 / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+TfrmGL::TfrmGL() : platform_(*this), game_(platform_) {
+    setSurfaceType(QWindow::OpenGLSurface);
+    setFormat(windowFormat());
+    setTitle(QStringLiteral("Kuvaro"));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    resize(scaledToDensity(designedClientSize, screen->logicalDotsPerInch()));
+    platform_.attach(game_);
+}
+
+TfrmGL::~TfrmGL() {
+    FormDestroy();
+}
+
+void TfrmGL::FormCreate(const std::string& programDirectory) {
+    fitToScreenAndCentre();
+    createContext();
+    SetupScene(programDirectory);
+    sceneReady_ = true;
+    platform_.seedRandom(static_cast<uint32_t>(timeOfDayMilliseconds()));
+    game_.StartFirstGame();
+}
+
+void TfrmGL::fitToScreenAndCentre() {
+    const QMargins frame = frameMargins();
+    const QSize outer = size().grownBy(frame);
+    const QRect placed = fitAndCentre(outer, screen()->geometry());
+    resize(placed.size().shrunkBy(frame));
+    setFramePosition(placed.topLeft());
+}
+
+void TfrmGL::createContext() {
+    create();
+    RC_ = std::make_unique<QOpenGLContext>();
+    RC_->setFormat(requestedFormat());
+    RC_->create();
+    RC_->makeCurrent(this);
+}
+
+bool TfrmGL::makeCurrent() {
+    return RC_ && RC_->makeCurrent(this);
+}
+
+void TfrmGL::FormPaint_() {
+    if (!isExposed() || !makeCurrent()) return;
+    if (!projectionSet_) FormResize();
+    if (sceneReady_) {
+        DrawFrame(game_.state());
+    } else {
+        clearToBackground();
+    }
+    RC_->swapBuffers(this);
+}
+
+void TfrmGL::FormResize() {
+    // The client area is kept square: its height rules and its width follows.
+    // The resize this asks for comes back here and finds the window square.
+    const int side = height();
+    if (width() != side) resize(side, side);
+    if (!makeCurrent()) return;
+    const int deviceSide = qRound(side * devicePixelRatio());
+    camera_.FormResize(deviceSide, deviceSide);
+    projectionSet_ = true;
+    requestUpdate();
+}
+
+void TfrmGL::FormDestroy() {
+    platform_.timers().stop(GameTimer::Timer1);
+    platform_.timers().stop(GameTimer::TimerSec);
+    platform_.timers().stop(GameTimer::TimerDemoSec);
+    if (!RC_) return;
+    if (makeCurrent() && sceneReady_) DeleteSceneLists();
+    RC_->doneCurrent();
+    RC_.reset();
+    sceneReady_ = false;
+    destroy();
+}
+
+bool TfrmGL::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest) {
+        FormPaint_();
+        return true;
+    }
+    return QWindow::event(event);
+}
+
+void TfrmGL::exposeEvent(QExposeEvent*) {
+    FormPaint_();
+}
+
+void TfrmGL::resizeEvent(QResizeEvent*) {
+    FormResize();
+}
+
+void TfrmGL::keyPressEvent(QKeyEvent* event) {
+    // Auto-repeated presses count like any other: each one shifts the pile.
+    game_.FormKeyDown(virtualKeyCode(event->key()));
+}
+
+QPoint TfrmGL::devicePoint(const QPointF& logical) const {
+    const qreal ratio = devicePixelRatio();
+    return {static_cast<int>(std::floor(logical.x() * ratio)),
+            static_cast<int>(std::floor(logical.y() * ratio))};
+}
+
+void TfrmGL::mousePressEvent(QMouseEvent* event) {
+    if (!makeCurrent()) return;
+    const QPoint point = devicePoint(event->position());
+    camera_.startDrag(point.x(), point.y());
+    const PickValues pick = PickAt(point.x(), point.y());
+    game_.state().PickX = pick.PickX;
+    game_.state().PickY = pick.PickY;
+    game_.RunMenuCommand();
+}
+
+void TfrmGL::mouseMoveEvent(QMouseEvent* event) {
+    if (!makeCurrent()) return;
+    const QPoint point = devicePoint(event->position());
+    if (camera_.FormMouseMove(point.x(), point.y())) requestUpdate();
+}
+
+void TfrmGL::mouseReleaseEvent(QMouseEvent*) {
+    camera_.FormMouseUp();
+}
+
+void TfrmGL::closeEvent(QCloseEvent*) {
+    FormDestroy();
+}
+
+}  // namespace kuvaro

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QOpenGLContext>
+#include <QWindow>
+#include <memory>
+#include <string>
+
+#include "QtPlatform.h"
+#include "game/Game.h"
+#include "view/Camera.h"
+
+namespace kuvaro {
+
+// The main window: it owns the game, its timers, the OpenGL context and
+// every key and mouse event. It has no controls; everything is drawn.
+class TfrmGL : public QWindow {
+    Q_OBJECT
+public:
+    // Lays the window out (hidden) and starts Timer1 and TimerSec.
+    TfrmGL();
+    ~TfrmGL() override;
+
+    // Fits and centres the window, creates the context, builds the scene from
+    // the pictures in programDirectory (with its trailing "/"), seeds the
+    // random numbers and starts the first game. Throws PictureError.
+    void FormCreate(const std::string& programDirectory);
+
+    // Draws the whole frame from the game state and presents it. Does nothing
+    // while the window cannot be seen or has no context.
+    void FormPaint_();
+
+    Game& game() { return game_; }
+    Camera& camera() { return camera_; }
+    QtPlatform& platform() { return platform_; }
+    // The rendering context; null before FormCreate and after the window closed.
+    QOpenGLContext* RC() { return RC_.get(); }
+
+protected:
+    bool event(QEvent* event) override;
+    void exposeEvent(QExposeEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void fitToScreenAndCentre();
+    void createContext();
+    void FormResize();
+    void FormDestroy();
+    bool makeCurrent();
+    QPoint devicePoint(const QPointF& logical) const;
+
+    QtPlatform platform_;
+    Game game_;
+    Camera camera_;
+    std::unique_ptr<QOpenGLContext> RC_;
+    bool sceneReady_ = false;
+    bool projectionSet_ = false;
+};
+
+}  // namespace kuvaro

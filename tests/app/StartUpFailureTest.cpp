@@ -1,0 +1,63 @@
+// A picture that cannot be used stops the program with a report naming it.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+
+#include "ModalCloser.h"
+#include "RuntimeCopy.h"
+#include "app/StartUp.h"
+
+namespace kuvaro {
+namespace {
+
+// Collects what the program writes to stderr while it lives.
+class CapturedErrors {
+public:
+    CapturedErrors() : previous_(std::cerr.rdbuf(text_.rdbuf())) {}
+    ~CapturedErrors() { std::cerr.rdbuf(previous_); }
+    std::string text() const { return text_.str(); }
+
+private:
+    std::ostringstream text_;
+    std::streambuf* previous_;
+};
+
+struct SpoiltPicture {
+    const char* name;
+    bool missing;  // otherwise present but not a picture
+};
+
+class StartUpFailureTest : public ::testing::TestWithParam<SpoiltPicture> {};
+
+TEST_P(StartUpFailureTest, ABadPictureIsReportedByPathAndStopsTheProgram) {
+    RuntimeCopy runtime;
+    const SpoiltPicture& spoilt = GetParam();
+    if (spoilt.missing) {
+        runtime.remove(spoilt.name);
+    } else {
+        runtime.overwrite(spoilt.name, "this is no picture at all");
+    }
+    ModalCloser closer;
+    CapturedErrors errors;
+
+    const std::unique_ptr<KuvaroProgram> program = KuvaroProgram::start(runtime.path());
+
+    EXPECT_EQ(program, nullptr);
+    ASSERT_EQ(closer.seen().size(), 1u);
+    const ModalCloser::Seen& report = closer.seen()[0];
+    EXPECT_EQ(report.icon, QMessageBox::Critical);
+    EXPECT_TRUE(report.text.contains(runtime.filePath(spoilt.name))) << report.text.toStdString();
+    EXPECT_TRUE(report.text.endsWith('.'));
+    EXPECT_EQ(errors.text(), report.text.toStdString() + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, StartUpFailureTest,
+                         ::testing::Values(SpoiltPicture{"exit.bmp", true},
+                                           SpoiltPicture{"bool3.bmp", false}),
+                         [](const auto& info) {
+                             return std::string(info.param.missing ? "Missing" : "Unreadable");
+                         });
+
+}  // namespace
+}  // namespace kuvaro
