@@ -30,6 +30,7 @@ TFormA::TFormA(TFormR* resultsForm, QWindow* mainWindow, const QString& pictureD
     MakeTexts();
     MakeProgramIcon(pictureDir.isEmpty() ? QCoreApplication::applicationDirPath() : pictureDir);
     MakeButtons();
+    KeepAboveMainWindow(*this, mainWindow_);
 }
 
 void TFormA::MakeTexts() {

@@ -52,6 +52,12 @@ void PlaceBesideMainWindow(QWidget& dialog, const QWindow* mainWindow) {
     dialog.move(mainWindow->framePosition() + kOffsetFromMainWindow);
 }
 
+void KeepAboveMainWindow(QWidget& dialog, QWindow* mainWindow) {
+    if (!mainWindow) return;
+    dialog.winId();  // the native window that carries the transient parent
+    dialog.windowHandle()->setTransientParent(mainWindow);
+}
+
 QFrame* MakePanel(QWidget* parent, const QString& name, QRect geometry) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(name);

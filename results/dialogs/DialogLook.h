@@ -31,6 +31,10 @@ void MakeToolDialog(QDialog& dialog, QSize clientSize);
 // the tests) leaves the dialog where it is.
 void PlaceBesideMainWindow(QWidget& dialog, const QWindow* mainWindow);
 
+// Keeps the dialog above the main window (a plain QWindow, so no widget
+// parent). No main window leaves the dialog on its own.
+void KeepAboveMainWindow(QWidget& dialog, QWindow* mainWindow);
+
 // Controls placed by hand, named after their layout names.
 QFrame* MakePanel(QWidget* parent, const QString& name, QRect geometry);
 // A label sizes itself to its text, in its parent's font or the one given.

@@ -16,6 +16,7 @@ namespace kuvaro {
 TFormInputName::TFormInputName(GameState& game, QWindow* mainWindow, QWidget* parent)
     : QDialog(parent), game_(game), mainWindow_(mainWindow) {
     MakeControls();
+    KeepAboveMainWindow(*this, mainWindow_);
     FormCreate();
 }
 

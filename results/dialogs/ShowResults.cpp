@@ -27,6 +27,7 @@ TFormR::TFormR(GameState& game, std::string resultsDir, QWindow* mainWindow, QWi
     book_.ResultsDir = std::move(resultsDir);
     book_.Label_La = [this] { Label_La(); };
     MakeControls();
+    KeepAboveMainWindow(*this, mainWindow_);
     FormCreate();
 }
 
@@ -46,10 +47,13 @@ void TFormR::MakeControls() {
 }
 
 void TFormR::ShowBeside(QWidget* owner) {
-    // A modal owner blocks every window but its own transients.
-    if (owner) {
+    // A modal owner blocks every window but its own transients. Once the
+    // owner goes, this dialog stays open above the main window again.
+    if (owner && owner->window() != owner_) {
+        owner_ = owner->window();
+        owner_->installEventFilter(this);
         winId();
-        windowHandle()->setTransientParent(owner->window()->windowHandle());
+        windowHandle()->setTransientParent(owner_->windowHandle());
     }
     show();
     raise();
@@ -67,10 +71,21 @@ void TFormR::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+bool TFormR::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == owner_ && event->type() == QEvent::Hide) ReturnAboveMainWindow();
+    return QDialog::eventFilter(watched, event);
+}
+
 void TFormR::hideEvent(QHideEvent* event) {
     // The owner of a non-modal showing holds no claim on later showings.
-    if (!event->spontaneous() && windowHandle()) windowHandle()->setTransientParent(nullptr);
+    if (!event->spontaneous()) ReturnAboveMainWindow();
     QDialog::hideEvent(event);
+}
+
+void TFormR::ReturnAboveMainWindow() {
+    if (owner_) owner_->removeEventFilter(this);
+    owner_ = nullptr;
+    if (windowHandle()) windowHandle()->setTransientParent(mainWindow_);
 }
 
 void TFormR::FormCreate() {

@@ -37,6 +37,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -54,9 +55,11 @@ private:
     // back to this dialog; that return is no new visit and loads nothing.
     void Report(const std::optional<std::string>& error);
     void WindowActivated();
+    void ReturnAboveMainWindow();
 
     GameState& game_;
     QPointer<QWindow> mainWindow_;
+    QPointer<QWidget> owner_;  // the modal dialog this one was shown beside
     ResultsBook book_;
     ResultsPanel* Panel2 = nullptr;
     QPushButton* Button1 = nullptr;

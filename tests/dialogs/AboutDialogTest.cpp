@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "About.h"
 #include "DialogTestKit.h"
@@ -29,8 +30,9 @@ protected:
 
     ResultsFolder folder{EightLines(kOneRow)};
     GameState game;
-    TFormR results{game, folder.path(), nullptr};
-    TFormA about{&results, nullptr, QString::fromStdString(folder.path())};
+    QWindow mainWindow;
+    TFormR results{game, folder.path(), &mainWindow};
+    TFormA about{&results, &mainWindow, QString::fromStdString(folder.path())};
 };
 
 TEST_F(AboutDialogTest, OpensWithEmptyCaptionAndOkFocused) {
@@ -84,6 +86,7 @@ TEST_F(AboutDialogTest, BestResultsOpensTheResultsBesideTheModalAbout) {
     });
 
     EXPECT_TRUE(results.isVisible()) << "the results stay open after the About dialog";
+    EXPECT_EQ(results.windowHandle()->transientParent(), &mainWindow);
 }
 
 TEST_F(AboutDialogTest, ResultsShownBesideCanLaterRunModally) {

@@ -44,6 +44,7 @@ protected:
 TEST_P(DialogPlacementTest, OpensSeventyPixelsFromTheMainWindowEveryTime) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
     auto dialog = GetParam().make(parts, &mainWindow);
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), &mainWindow) << "kept above it";
     const QPoint expected = mainWindow.framePosition() + QPoint(70, 70);
 
     for (int showing = 0; showing < 2; ++showing) {
