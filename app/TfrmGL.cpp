@@ -92,6 +92,7 @@ void TfrmGL::FormPaint_() {
         clearToBackground();
     }
     RC_->swapBuffers(this);
+    emit frameSwapped();
 }
 
 void TfrmGL::FormResize() {

@@ -35,6 +35,10 @@ public:
     // The rendering context; null before FormCreate and after the window closed.
     QOpenGLContext* RC() { return RC_.get(); }
 
+signals:
+    // A frame has just been presented by FormPaint_.
+    void frameSwapped();
+
 protected:
     bool event(QEvent* event) override;
     void exposeEvent(QExposeEvent* event) override;
