@@ -71,16 +71,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RingTest, BothRingsFullCutsTheOuterFirstAndKeepsTheInner) {
     fill(ringCells(Marker, 1));
     fill(ringCells(Marker, 2));
+    // Column 11 is cut only at distance 1; at distance 2 this block stays and
+    // moves up a row with the lower part.
+    placeBlocks(state().Board, {{11, 3}});
     game().CheckPerimeter();
-    std::vector<Cell> innerWithMarker = ringCells(Marker, 1);
-    innerWithMarker.push_back(Marker);
-    std::sort(innerWithMarker.begin(), innerWithMarker.end());
-    EXPECT_EQ(boardBlocks(), innerWithMarker);
+    std::vector<Cell> expected = ringCells(Marker, 1);
+    expected.push_back(Marker);
+    expected.push_back({11, 4});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(boardBlocks(), expected);
     EXPECT_EQ(state().Bonus, 16);
 
     game().CheckPerimeter();
     EXPECT_EQ(boardBlocks(), (std::vector<Cell>{Marker}));
-    EXPECT_EQ(state().Bonus, 24);
+    EXPECT_EQ(state().Bonus, 16 + 9);
 }
 
 TEST_F(RingTest, LandingThatFillsBothRingsScoresBothInOneStep) {

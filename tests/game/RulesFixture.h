@@ -24,7 +24,11 @@ protected:
         harness.startProgram();
     }
 
-    std::vector<Cell> boardBlocks() { return blocksOf(state().Board); }
+    // The board's blocks; every cell must hold 0 or 1 as well.
+    std::vector<Cell> boardBlocks() {
+        EXPECT_TRUE(holdsOnlyZeroAndOne(state().Board));
+        return blocksOf(state().Board);
+    }
 
     GameHarness harness;
 };

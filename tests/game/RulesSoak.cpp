@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <random>
 
-#include "Boards.h"
 #include "GameHarness.h"
 #include "game/Keys.h"
 
@@ -14,62 +13,54 @@ namespace kuvaro {
 namespace {
 
 constexpr int64_t RequiredSteps = 1'000'000;
-// Cells beyond the hot window change rarely (landings far out, the demo's
-// figures off the board), so the whole grids are checked every so often.
-constexpr int64_t FullCheckEvery = 64;
 
 bool inRange(int32_t value, int32_t low, int32_t high) {
     return value >= low && value <= high;
 }
 
-// What a sound state looks like: every cell 0 or 1, SpawnSide -1..3, the
-// figure moving at most one cell per step on each axis.
+template <int Columns, int Rows>
+bool holdsOnlyZeroAndOne(const CellGrid<Columns, Rows>& grid) {
+    int32_t stray = 0;
+    for (int32_t x = 0; x < Columns; ++x) {
+        for (int32_t y = 0; y < Rows; ++y)
+            stray |= grid.at(x, y) & ~1;
+    }
+    return stray == 0;
+}
+
+// What a sound state looks like: every cell of Board, BoardBackup and Figure
+// 0 or 1, SpawnSide -1..3, the figure moving at most one cell per step on
+// each axis. This file is built optimised (see CMakeLists.txt), so checking
+// all 10,338 cells after every event stays cheap even in sanitizer builds.
 class SoundnessCheck {
 public:
-    // Cheap: the counters, the figure, and the board where play happens.
-    static const char* quickFault(const GameState& s) {
+    static const char* fault(const GameState& s) {
         if (!inRange(s.SpawnSide, -1, 3)) return "SpawnSide";
         if (!inRange(s.FigureDX, -1, 1) || !inRange(s.FigureDY, -1, 1)) return "figure motion";
         if (!holdsOnlyZeroAndOne(s.Figure)) return "Figure cell";
-        if (!hotWindowSound(s.Board)) return "Board cell near the play area";
-        if (!hotWindowSound(s.BoardBackup)) return "BoardBackup cell near the play area";
-        return nullptr;
-    }
-
-    static const char* fullFault(const GameState& s) {
-        if (const char* fault = quickFault(s)) return fault;
         if (!holdsOnlyZeroAndOne(s.Board)) return "Board cell";
         if (!holdsOnlyZeroAndOne(s.BoardBackup)) return "BoardBackup cell";
         return nullptr;
-    }
-
-private:
-    // The play area and the margin that landings, collapses and relocations
-    // reach while the marker is on the board.
-    static bool hotWindowSound(const BoardGrid& grid) {
-        int32_t bad = 0;
-        for (int32_t x = 0; x <= 26; ++x) {
-            for (int32_t y = 0; y <= 32; ++y)
-                bad |= grid.at(x, y) & ~1;
-        }
-        return bad == 0;
     }
 };
 
 TEST(RulesSoakCheck, FindsABadCellAnywhere) {
     GameState s;
-    EXPECT_EQ(SoundnessCheck::fullFault(s), nullptr);
+    EXPECT_EQ(SoundnessCheck::fault(s), nullptr);
     s.Board.set(50, 100, 2);
-    EXPECT_NE(SoundnessCheck::fullFault(s), nullptr);
+    EXPECT_STREQ(SoundnessCheck::fault(s), "Board cell");
     s.Board.set(50, 100, 0);
     s.BoardBackup.set(0, 0, -1);
-    EXPECT_NE(SoundnessCheck::quickFault(s), nullptr);
+    EXPECT_STREQ(SoundnessCheck::fault(s), "BoardBackup cell");
     s.BoardBackup.set(0, 0, 0);
     s.Figure.set(5, 5, 3);
-    EXPECT_NE(SoundnessCheck::quickFault(s), nullptr);
+    EXPECT_STREQ(SoundnessCheck::fault(s), "Figure cell");
     s.Figure.set(5, 5, 0);
+    s.SpawnSide = 4;
+    EXPECT_STREQ(SoundnessCheck::fault(s), "SpawnSide");
+    s.SpawnSide = 0;
     s.FigureDY = 2;
-    EXPECT_NE(SoundnessCheck::quickFault(s), nullptr);
+    EXPECT_STREQ(SoundnessCheck::fault(s), "figure motion");
 }
 
 // Drives one game with random input.
@@ -85,6 +76,22 @@ public:
     }
 
     void playOneEvent() {
+        const int32_t bonusBefore = harness_.state().Bonus;
+        playRandomEvent();
+        if (harness_.state().Bonus > bonusBefore) ++bonusRises_;
+    }
+
+    // Steps made by the timer; each accepted shift forces one more.
+    int64_t figureSteps() const { return harness_.platform.tickCount(GameTimer::Timer1); }
+    int64_t keyPresses() const { return keyPresses_; }
+    int64_t demoSteps() const { return harness_.platform.tickCount(GameTimer::TimerDemoSec); }
+    int64_t bonusRises() const { return bonusRises_; }
+    int64_t gamesEnded() const { return gamesEnded_; }
+    const GameState& state() { return harness_.state(); }
+    void forgetRecords() { harness_.platform.clearRecords(); }
+
+private:
+    void playRandomEvent() {
         if (quietEvents_ > 0) {
             --quietEvents_;
             harness_.platform.advance(upTo(1300));
@@ -94,23 +101,16 @@ public:
         if (roll < 560) {
             harness_.platform.advance(upTo(700));
         } else if (roll < 960) {
+            ++keyPresses_;
             harness_.game.FormKeyDown(randomKey());
         } else if (roll < 995) {
             pressRandomBall();
         } else {
-            // Let a demo run whole cycles now and then.
+            // Let the figures fly a while untouched.
             quietEvents_ = 5 + upTo(40);
         }
     }
 
-    int64_t figureSteps() const {
-        return harness_.platform.tickCount(GameTimer::Timer1) + forcedSteps_;
-    }
-    int64_t gamesEnded() const { return gamesEnded_; }
-    const GameState& state() { return harness_.state(); }
-    void forgetRecords() { harness_.platform.clearRecords(); }
-
-private:
     int32_t upTo(int32_t n) { return std::uniform_int_distribution<int32_t>(0, n - 1)(random_); }
 
     uint16_t randomKey() {
@@ -129,6 +129,8 @@ private:
                                          {ExitBallX, ExitBallY},       {4, 4}};
         const Pick pick = Picks[upTo(std::size(Picks))];
         harness_.pressAt(pick.x, pick.y);
+        // Often watch the demo for whole cycles before touching a key.
+        if (pick.x == DemoBallX && pick.y == DemoBallY && upTo(2) == 0) quietEvents_ = 5 + upTo(40);
     }
 
     // The player reads the dialog while the other timers tick on.
@@ -147,7 +149,8 @@ private:
     GameHarness harness_;
     std::mt19937 random_;
     int32_t quietEvents_ = 0;
-    int64_t forcedSteps_ = 0;
+    int64_t keyPresses_ = 0;
+    int64_t bonusRises_ = 0;
     int64_t gamesEnded_ = 0;
 };
 
@@ -159,19 +162,19 @@ TEST(RulesSoak, MillionStepsOfRandomPlayKeepTheStateSound) {
     while (player.figureSteps() < RequiredSteps) {
         player.playOneEvent();
         ++events;
-        const bool full = events % FullCheckEvery == 0;
-        const char* fault = full ? SoundnessCheck::fullFault(player.state())
-                                 : SoundnessCheck::quickFault(player.state());
+        const char* fault = SoundnessCheck::fault(player.state());
         ASSERT_EQ(fault, nullptr) << "unsound " << fault << " after event " << events << " (seed "
                                   << Seed << ")";
-        if (full) player.forgetRecords();
+        if (events % 1024 == 0) player.forgetRecords();
     }
-    ASSERT_EQ(SoundnessCheck::fullFault(player.state()), nullptr);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("RulesSoak: %lld figure steps in %lld events, %lld games ended, %.1f s\n",
-                static_cast<long long>(player.figureSteps()), static_cast<long long>(events),
-                static_cast<long long>(player.gamesEnded()), seconds);
+    std::printf(
+        "RulesSoak: %lld figure steps, %lld key presses, %lld demo script steps, %lld bonus "
+        "rises, %lld games ended, %lld events, %.1f s\n",
+        static_cast<long long>(player.figureSteps()), static_cast<long long>(player.keyPresses()),
+        static_cast<long long>(player.demoSteps()), static_cast<long long>(player.bonusRises()),
+        static_cast<long long>(player.gamesEnded()), static_cast<long long>(events), seconds);
 }
 
 }  // namespace

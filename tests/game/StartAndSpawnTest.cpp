@@ -92,6 +92,13 @@ TEST_F(RulesTest, IdleSpawnCostsOneStepBeforeTheSideZeroFigure) {
     EXPECT_EQ(state().FigureDX, -1);
 }
 
+TEST_F(RulesTest, SpawnRestartsTheStepPeriod) {
+    harness.startProgram();
+    platform().advance(100);
+    game().SpawnFigure();
+    EXPECT_EQ(platform().nextTickAt(GameTimer::Timer1), 350);
+}
+
 TEST_F(RulesTest, SpawnDuringTheDemoChangesNothing) {
     harness.startProgram();
     state().DemoMode = true;

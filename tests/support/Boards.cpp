@@ -15,18 +15,6 @@ std::vector<Cell> blocksIn(const CellGrid<Columns, Rows>& grid) {
     return cells;
 }
 
-template <int Columns, int Rows>
-bool onlyZeroAndOne(const CellGrid<Columns, Rows>& grid) {
-    bool sound = true;
-    for (int32_t x = 0; x < Columns; ++x) {
-        for (int32_t y = 0; y < Rows; ++y) {
-            const int32_t value = grid.at(x, y);
-            sound = sound && (value == 0 || value == 1);
-        }
-    }
-    return sound;
-}
-
 }  // namespace
 
 std::ostream& operator<<(std::ostream& out, const Cell& cell) {
@@ -77,10 +65,10 @@ void resetToMarker(GameState& state, Cell marker) {
 }
 
 bool holdsOnlyZeroAndOne(const BoardGrid& board) {
-    return onlyZeroAndOne(board);
+    return board.allCellsWithin(0, 1);
 }
 bool holdsOnlyZeroAndOne(const FigureGrid& figure) {
-    return onlyZeroAndOne(figure);
+    return figure.allCellsWithin(0, 1);
 }
 
 }  // namespace kuvaro
