@@ -1,26 +1,46 @@
 #include "ModalCloser.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
-#include <QDialog>
+#include <QPushButton>
+#include <QTest>
 
 namespace kuvaro {
 
-ModalCloser::ModalCloser() {
+ModalCloser::ModalCloser(Play play) : play_(std::move(play)) {
     poll_.setInterval(30);
-    QObject::connect(&poll_, &QTimer::timeout, [this] { closeActiveModal(); });
+    QObject::connect(&poll_, &QTimer::timeout, [this] { playActiveModal(); });
     poll_.start();
 }
 
-void ModalCloser::closeActiveModal() {
+void ModalCloser::clickButton(QDialog& dialog, const char* objectName) {
+    auto* button = dialog.findChild<QPushButton*>(QString::fromLatin1(objectName));
+    if (!button) {
+        ADD_FAILURE() << "no button " << objectName;
+        dialog.reject();
+        return;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void ModalCloser::playActiveModal() {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) return;
+    // A play may wait in a nested loop of its own; it finishes first.
+    if (playing_ || !dialog || !dialog->isVisible()) return;
     Seen seen{dialog->metaObject()->className(), dialog->windowTitle(), {}, QMessageBox::NoIcon};
     if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
         seen.text = box->text();
         seen.icon = box->icon();
     }
     seen_.push_back(seen);
-    dialog->reject();
+    playing_ = true;
+    if (play_) {
+        play_(*dialog);
+    } else {
+        dialog->reject();
+    }
+    playing_ = false;
 }
 
 }  // namespace kuvaro

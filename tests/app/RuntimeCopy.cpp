@@ -30,6 +30,14 @@ RuntimeCopy::RuntimeCopy() {
     }
 }
 
+QString RuntimeCopy::resultsFilePath() const {
+    const QDir copy(directory_.path());
+    for (const QString& name : copy.entryList(QDir::Files)) {
+        if (name.compare("stat.txt", Qt::CaseInsensitive) == 0) return copy.filePath(name);
+    }
+    return {};
+}
+
 void RuntimeCopy::remove(const QString& name) {
     QFile::remove(directory_.filePath(name));
 }

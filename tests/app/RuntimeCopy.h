@@ -14,6 +14,9 @@ public:
 
     QString path() const { return directory_.path(); }
     QString filePath(const QString& name) const { return directory_.filePath(name); }
+    // The results file of the copy, in whatever letter case it has; empty
+    // when there is none.
+    QString resultsFilePath() const;
     void remove(const QString& name);
     void overwrite(const QString& name, const QByteArray& content);
 

@@ -1,6 +1,8 @@
 // A picture that cannot be used stops the program with a report naming it.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTest>
 #include <iostream>
 #include <sstream>
 
@@ -58,6 +60,26 @@ INSTANTIATE_TEST_SUITE_P(Pictures, StartUpFailureTest,
                          [](const auto& info) {
                              return std::string(info.param.missing ? "Missing" : "Unreadable");
                          });
+
+// The results load fails while the results dialog is made: the program
+// tells so and goes on, and the first game already runs behind the box.
+TEST(StartUpReportTest, AMissingResultsFileIsReportedWhileTheGameRuns) {
+    RuntimeCopy runtime;
+    QFile::remove(runtime.resultsFilePath());
+    ModalCloser closer([](QDialog& box) {
+        QTest::qWait(600);  // the player takes a moment to read it
+        box.reject();
+    });
+
+    const std::unique_ptr<KuvaroProgram> program = KuvaroProgram::start(runtime.path());
+
+    ASSERT_NE(program, nullptr);
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_EQ(closer.seen()[0].text, "File not found.");
+    EXPECT_EQ(closer.seen()[0].icon, QMessageBox::Critical);
+    EXPECT_FALSE(program->frmGL().isVisible());
+    EXPECT_GE(program->frmGL().game().state().StepCount, 1);  // the figure flew meanwhile
+}
 
 }  // namespace
 }  // namespace kuvaro

@@ -1,0 +1,110 @@
+// The end of a game in the real program: the message, the name dialog, the
+// results dialog and the record in the results file.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+#include "ModalCloser.h"
+#include "ProgramFixture.h"
+#include "results/dialogs/InpunName.h"
+#include "results/dialogs/ShowResults.h"
+
+namespace kuvaro {
+namespace {
+
+class EndOfGameTest : public ProgramFixture {
+protected:
+    // The figure in flight is made fresh and the pile laid one step ahead of
+    // each of its blocks, so that its next step collides: the end of a game.
+    void arrangeCollisionOnNextStep() {
+        GameState& game = state();
+        game.StepCount = 0;
+        for (int i = 0; i < FigureGrid::Columns; ++i) {
+            for (int j = 0; j < FigureGrid::Rows; ++j) {
+                if (!game.Figure.at(i, j)) continue;
+                game.Board.set(game.FigureX + i + game.FigureDX, game.FigureY + j + game.FigureDY,
+                               1);
+            }
+        }
+    }
+
+    // Lets Timer1 take the figure's next step and waits until the end of the
+    // game has gone through (the board is reset with the marker alone).
+    bool runToTheEndOfTheGame() {
+        window().platform().startTimer(GameTimer::Timer1);
+        const bool ended = QTest::qWaitFor([this] { return playAreaBlockCount(state()) == 1; });
+        holdFigureStill();
+        return ended;
+    }
+
+    QByteArray resultsFile() {
+        QFile file(runtime_.resultsFilePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+// The player reads the message, types a name and confirms the table.
+void playTheEndOfAGame(QDialog& dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    } else if (qobject_cast<TFormInputName*>(&dialog)) {
+        QTest::keyClicks(dialog.findChild<QLineEdit*>("EditName"), "Tester");
+        ModalCloser::clickButton(dialog, "Button1");
+    } else {
+        ModalCloser::clickButton(dialog, "Button1");  // the results' OK saves them
+    }
+}
+
+TEST_F(EndOfGameTest, ABonusGameEndsWithTheMessageTheNameAndTheRecordSaved) {
+    state().Bonus = 5;
+    state().GameSeconds = 42;
+    arrangeCollisionOnNextStep();
+    ModalCloser player(playTheEndOfAGame);
+
+    ASSERT_TRUE(runToTheEndOfTheGame());
+
+    ASSERT_EQ(player.seen().size(), 3u);
+    EXPECT_EQ(player.seen()[0].text, "Game Stopt! You recive 5 bonus. Press OK for contune");
+    EXPECT_EQ(player.seen()[1].className, "kuvaro::TFormInputName");
+    EXPECT_EQ(player.seen()[2].className, "kuvaro::TFormR");
+    EXPECT_TRUE(resultsFile().startsWith("Tester,5,42,,\r\n")) << resultsFile().toStdString();
+    EXPECT_EQ(resultsFile().count("\r\n"), 8);
+    EXPECT_EQ(state().Bonus, 0);
+    EXPECT_EQ(state().GameSeconds, 0);
+}
+
+// In the About dialog the player opens the best results beside it and
+// leaves them open.
+void openTheResultsFromAbout(QDialog& dialog) {
+    ModalCloser::clickButton(dialog, "Button5");
+    ModalCloser::clickButton(dialog, "Button1");
+}
+
+TEST_F(EndOfGameTest, AGameEndingWhileTheResultsAreOpenFromAboutStillCompletes) {
+    {
+        ModalCloser player(openTheResultsFromAbout);
+        const QPoint aboutBall = windowPointOf(-7.8, -8.3, 1.04);
+        QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, aboutBall);
+        ASSERT_EQ(player.seen().size(), 1u);
+    }
+    holdFigureStill();
+    ASSERT_TRUE(program_->FormR().isVisible());
+    EXPECT_FALSE(program_->FormR().isModal());
+
+    state().Board.set(5, 5, 1);
+    arrangeCollisionOnNextStep();
+    ModalCloser player(playTheEndOfAGame);
+    ASSERT_TRUE(runToTheEndOfTheGame());
+
+    // No bonus: the message, then the results, shown modally this time.
+    ASSERT_EQ(player.seen().size(), 2u);
+    EXPECT_EQ(player.seen()[0].text, "Game Stopt! You recive 0 bonus. Press OK for contune");
+    EXPECT_EQ(player.seen()[1].className, "kuvaro::TFormR");
+    EXPECT_FALSE(program_->FormR().isVisible());
+    EXPECT_EQ(state().Board.at(12, 12), 1);
+}
+
+}  // namespace
+}  // namespace kuvaro
