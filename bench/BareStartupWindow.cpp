@@ -1,0 +1,29 @@
+#include "BareStartupWindow.h"
+
+#include <GL/gl.h>
+
+#include "GameSurfaceFormat.h"
+
+namespace kuvaro {
+
+BareStartupWindow::BareStartupWindow(QSize clientSize) {
+    setSurfaceType(QWindow::OpenGLSurface);
+    setFormat(gameSurfaceFormat());
+    resize(clientSize);
+    create();
+    context_ = std::make_unique<QOpenGLContext>();
+    context_->setFormat(requestedFormat());
+    context_->create();
+    context_->makeCurrent(this);
+}
+
+void BareStartupWindow::exposeEvent(QExposeEvent*) {
+    if (swapped_ || !isExposed() || !context_->makeCurrent(this)) return;
+    glClearColor(0.1f, 0.5f, 0.75f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    context_->swapBuffers(this);
+    swapped_ = true;
+    emit frameSwapped();
+}
+
+}  // namespace kuvaro

@@ -1,0 +1,106 @@
+#include "FrameBench.h"
+
+#include <GL/gl.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "BareListFrame.h"
+#include "BenchClock.h"
+#include "FullBoard.h"
+#include "WindowWaits.h"
+#include "app/TfrmGL.h"
+
+namespace kuvaro {
+
+namespace {
+
+constexpr int Rounds = 15;
+constexpr int FramesPerRound = 20;
+constexpr int ShowTimeoutMs = 10000;
+// Long enough for the resize that squares the window and its repaint.
+constexpr int SettleMs = 300;
+
+void stopGameTimers(TfrmGL& window) {
+    GameTimers& timers = window.platform().timers();
+    timers.stop(GameTimer::Timer1);
+    timers.stop(GameTimer::TimerSec);
+    timers.stop(GameTimer::TimerDemoSec);
+}
+
+void showAndSettle(TfrmGL& window) {
+    int swapped = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(&window, &TfrmGL::frameSwapped, [&swapped] { ++swapped; });
+    window.show();
+    const bool shown = processEventsUntil(
+        [&] { return swapped > 0 && window.width() == window.height(); }, ShowTimeoutMs);
+    QObject::disconnect(counting);
+    if (!shown) throw std::runtime_error("the main window presented no square frame");
+    processEventsFor(SettleMs);
+}
+
+double timeGameFrames(TfrmGL& window) {
+    const BenchClock::time_point start = BenchClock::now();
+    for (int frame = 0; frame < FramesPerRound; ++frame)
+        window.FormPaint_();
+    glFinish();
+    return millisecondsBetween(start, BenchClock::now()) / FramesPerRound;
+}
+
+double timeBareFrames(TfrmGL& window, const std::array<QPoint, 4>& figureCells) {
+    QOpenGLContext& context = *window.RC();
+    const BenchClock::time_point start = BenchClock::now();
+    context.makeCurrent(&window);
+    for (int frame = 0; frame < FramesPerRound; ++frame) {
+        drawBareListFrame(figureCells, context, window);
+    }
+    glFinish();
+    return millisecondsBetween(start, BenchClock::now()) / FramesPerRound;
+}
+
+// FormPaint_ draws nothing on a window that cannot be seen; a round of such
+// frames would time nothing, so the warm-up round checks every frame showed.
+void warmUpAndCheck(TfrmGL& window, const std::array<QPoint, 4>& figureCells) {
+    int swapped = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(&window, &TfrmGL::frameSwapped, [&swapped] { ++swapped; });
+    timeGameFrames(window);
+    QObject::disconnect(counting);
+    if (swapped != FramesPerRound) throw std::runtime_error("the game's frames were not presented");
+    timeBareFrames(window, figureCells);
+}
+
+QString rendererName() {
+    return QString::fromLatin1(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+}
+
+}  // namespace
+
+FrameFigures measureFrames(const QString& runtimeDir) {
+    TfrmGL window;
+    window.FormCreate(runtimeDir.toStdString() + "/");
+    showAndSettle(window);
+    stopGameTimers(window);
+    fillBoardForBench(window.game().state());
+    const std::array<QPoint, 4> figureCells = flyingFigureCells(window.game().state());
+
+    warmUpAndCheck(window, figureCells);
+    std::vector<double> game;
+    std::vector<double> bare;
+    for (int round = 0; round < Rounds; ++round) {
+        game.push_back(timeGameFrames(window));
+        bare.push_back(timeBareFrames(window, figureCells));
+    }
+
+    FrameFigures figures;
+    figures.rounds = Rounds;
+    figures.framesPerRound = FramesPerRound;
+    figures.deviceSize = window.size() * window.devicePixelRatio();
+    figures.renderer = rendererName();
+    figures.gameFrameMs = median(game);
+    figures.bareFrameMs = median(bare);
+    return figures;
+}
+
+}  // namespace kuvaro

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+namespace kuvaro {
+
+struct FrameFigures {
+    int rounds = 0;
+    int framesPerRound = 0;
+    QSize deviceSize;
+    QString renderer;
+    double gameFrameMs = 0;  // median over the rounds of one round's mean frame
+    double bareFrameMs = 0;
+};
+
+// Times FormPaint_ of a real main window on a full board against the bare
+// list loop on the same window and context, interleaved round by round. The
+// game's timers are stopped and no events are handled while timing.
+FrameFigures measureFrames(const QString& runtimeDir);
+
+}  // namespace kuvaro

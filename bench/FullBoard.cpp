@@ -1,0 +1,35 @@
+#include "FullBoard.h"
+
+#include <stdexcept>
+
+namespace kuvaro {
+
+void fillBoardForBench(GameState& state) {
+    for (int x = 1; x <= BoardWidth; ++x) {
+        for (int y = 1; y <= BoardHeight; ++y)
+            state.Board.set(x, y, 1);
+    }
+    state.Figure.clear();
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 2; ++j)
+            state.Figure.set(i, j, 1);
+    }
+    state.FigureX = BoardWidth / 2 - 1;
+    state.FigureY = BoardHeight + 1;
+}
+
+std::array<QPoint, 4> flyingFigureCells(const GameState& state) {
+    std::array<QPoint, 4> cells;
+    std::size_t found = 0;
+    for (int i = 0; i < FigureGrid::Columns; ++i) {
+        for (int j = 0; j < FigureGrid::Rows; ++j) {
+            if (state.Figure.at(i, j) != 1) continue;
+            if (found == cells.size()) throw std::logic_error("figure of more than four blocks");
+            cells[found++] = QPoint(state.FigureX + i, state.FigureY + j);
+        }
+    }
+    if (found != cells.size()) throw std::logic_error("figure of fewer than four blocks");
+    return cells;
+}
+
+}  // namespace kuvaro

@@ -1,0 +1,84 @@
+#include "StartupBench.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStringList>
+#include <stdexcept>
+#include <vector>
+
+#include "BenchClock.h"
+#include "StartupChildren.h"
+
+namespace kuvaro {
+
+namespace {
+
+constexpr int SamplesEach = 9;
+constexpr int ChildWaitMs = 30000;
+
+struct StartupSample {
+    double fromMainMs = 0;
+    double fromSpawnMs = 0;
+};
+
+struct SampleSeries {
+    std::vector<double> fromMain;
+    std::vector<double> fromSpawn;
+    void add(const StartupSample& sample) {
+        fromMain.push_back(sample.fromMainMs);
+        fromSpawn.push_back(sample.fromSpawnMs);
+    }
+};
+
+StartupSample parseFirstSwap(const QByteArray& output, BenchClock::time_point spawned) {
+    for (const QByteArray& line : output.split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split(' ');
+        if (fields.size() != 3 || fields[0] != FirstSwapTag) continue;
+        StartupSample sample;
+        sample.fromMainMs = fields[1].toDouble();
+        sample.fromSpawnMs = fields[2].toDouble() - millisecondsSinceEpoch(spawned);
+        return sample;
+    }
+    throw std::runtime_error("a start-up child reported no swap");
+}
+
+StartupSample runChild(const QStringList& arguments) {
+    QProcess child;
+    const BenchClock::time_point spawned = BenchClock::now();
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    const bool finished = child.waitForFinished(ChildWaitMs);
+    if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        child.kill();
+        throw std::runtime_error("start-up child " + arguments.join(' ').toStdString() +
+                                 " failed: " + child.readAllStandardError().toStdString());
+    }
+    return parseFirstSwap(child.readAllStandardOutput(), spawned);
+}
+
+}  // namespace
+
+StartupFigures measureStartups(const QString& runtimeDir) {
+    const QStringList gameChild{StartupChildFlag, GameChildMode, runtimeDir};
+    const QStringList bareChild{StartupChildFlag, BareChildMode};
+    // One of each first, uncounted, so both find the libraries and pictures
+    // in the page cache.
+    runChild(gameChild);
+    runChild(bareChild);
+
+    SampleSeries game;
+    SampleSeries bare;
+    for (int sample = 0; sample < SamplesEach; ++sample) {
+        game.add(runChild(gameChild));
+        bare.add(runChild(bareChild));
+    }
+
+    StartupFigures figures;
+    figures.samplesEach = SamplesEach;
+    figures.gameMs = median(game.fromMain);
+    figures.bareMs = median(bare.fromMain);
+    figures.gameFromSpawnMs = median(game.fromSpawn);
+    figures.bareFromSpawnMs = median(bare.fromSpawn);
+    return figures;
+}
+
+}  // namespace kuvaro
