@@ -78,6 +78,10 @@ struct BonusCase {
     bool asksName;
 };
 
+void PrintTo(const BonusCase& c, std::ostream* out) {
+    *out << "bonus " << c.bonus;
+}
+
 class EndMessageTest : public EndOfGameTest, public ::testing::WithParamInterface<BonusCase> {};
 
 TEST_P(EndMessageTest, MessageCarriesTheBonusAndNameDialogNeedsOne) {

@@ -67,6 +67,10 @@ struct BoundsCase {
     bool replaced;
 };
 
+void PrintTo(const BoundsCase& c, std::ostream* out) {
+    *out << "from (" << c.x << ", " << c.y << ") by (" << c.dx << ", " << c.dy << ")";
+}
+
 class FlightBoundsTest : public RulesTest, public ::testing::WithParamInterface<BoundsCase> {};
 
 TEST_P(FlightBoundsTest, FigureIsReplacedOnlyBeyondTheBounds) {

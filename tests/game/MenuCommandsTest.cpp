@@ -9,6 +9,10 @@ struct PickCase {
     MenuCommand command;
 };
 
+void PrintTo(const PickCase& c, std::ostream* out) {
+    *out << "pick (" << c.x << ", " << c.y << ")";
+}
+
 class MenuRectangleTest : public ::testing::TestWithParam<PickCase> {};
 
 TEST_P(MenuRectangleTest, PickValuesSelectTheCommand) {

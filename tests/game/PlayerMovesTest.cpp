@@ -24,6 +24,10 @@ struct ShiftCase {
     std::vector<Cell> after;  // the whole board afterwards
 };
 
+void PrintTo(const ShiftCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ShiftEdgeTest : public ShiftTest, public ::testing::WithParamInterface<ShiftCase> {};
 
 TEST_P(ShiftEdgeTest, PileMovesOrStaysAsTheEdgeLinesAllow) {

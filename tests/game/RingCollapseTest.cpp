@@ -44,6 +44,10 @@ struct CollapseCase {
     std::vector<Cell> after;
 };
 
+void PrintTo(const CollapseCase& c, std::ostream* out) {
+    *out << "distance " << c.distance;
+}
+
 class CollapseTest : public RingTest, public ::testing::WithParamInterface<CollapseCase> {};
 
 TEST_P(CollapseTest, BlocksBeyondTheCutLinesMoveOneCellNearer) {
