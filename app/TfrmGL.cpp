@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QSurfaceFormat>
 #include <cmath>
+#include <stdexcept>
 
 #include "FormPlacement.h"
 #include "KeyCodes.h"
@@ -75,8 +76,12 @@ void TfrmGL::createContext() {
     create();
     RC_ = std::make_unique<QOpenGLContext>();
     RC_->setFormat(requestedFormat());
-    RC_->create();
-    RC_->makeCurrent(this);
+    // Without a context nothing of the game could be seen; start-up reports
+    // this and ends instead of running blind.
+    if (!RC_->create() || !RC_->makeCurrent(this)) {
+        RC_.reset();
+        throw std::runtime_error("No OpenGL context can be made for the main window");
+    }
 }
 
 bool TfrmGL::makeCurrent() {

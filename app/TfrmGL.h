@@ -22,7 +22,8 @@ public:
 
     // Fits and centres the window, creates the context, builds the scene from
     // the pictures in programDirectory (with its trailing "/"), seeds the
-    // random numbers and starts the first game. Throws PictureError.
+    // random numbers and starts the first game. Throws PictureError, or
+    // std::runtime_error when no OpenGL context can be had.
     void FormCreate(const std::string& programDirectory);
 
     // Draws the whole frame from the game state and presents it. Does nothing
