@@ -11,6 +11,7 @@
 
 #include "BareStartupWindow.h"
 #include "GameSurfaceFormat.h"
+#include "StartupSteps.h"
 #include "app/StartUp.h"
 
 namespace kuvaro {
@@ -73,6 +74,10 @@ int runStartupChild(int argc, char** argv, BenchClock::time_point mainEntry) {
         return runGameChild(argc, argv, mainEntry, argv[3]);
     }
     if (std::strcmp(argv[2], BareChildMode) == 0) return runBareChild(argc, argv, mainEntry);
+    if (std::strcmp(argv[2], GameStepsMode) == 0 && argc >= 4) {
+        return runGameStepsChild(argc, argv, mainEntry, argv[3]);
+    }
+    if (std::strcmp(argv[2], BareStepsMode) == 0) return runBareStepsChild(argc, argv, mainEntry);
     std::fprintf(stderr, "unknown start-up child mode\n");
     return 2;
 }

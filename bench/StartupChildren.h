@@ -7,6 +7,7 @@ namespace kuvaro {
 // The bench runs itself once per start-up sample, in a fresh process:
 //   kuvaro_bench --startup-child game <runtime dir>
 //   kuvaro_bench --startup-child bare
+// (and the step-by-step modes of StartupSteps.h).
 // The child starts up, and at its first swapped frame prints one line
 //   first-swap <ms since main was entered> <steady clock at the swap, ms>
 // and exits with status 0.

@@ -1,8 +1,10 @@
 // kuvaro_bench: the game's frame and start-up against bare OpenGL programs.
-// Run it under a display; its last two lines are the two ratios.
+// Run it under a display; its last two lines are the two ratios. With
+// --startup-steps it prints instead where the start-up time goes.
 
 #include <QApplication>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 #include "BenchClock.h"
@@ -10,6 +12,7 @@
 #include "FrameBench.h"
 #include "StartupBench.h"
 #include "StartupChildren.h"
+#include "StartupSteps.h"
 
 namespace kuvaro {
 
@@ -35,9 +38,17 @@ void printStartups(const StartupFigures& startups) {
                 startups.samplesEach);
 }
 
+bool wantsStartupSteps(int argc, char** argv) {
+    return argc >= 2 && std::strcmp(argv[1], StartupStepsFlag) == 0;
+}
+
 int runBench(int argc, char** argv) {
     QApplication application(argc, argv);
     const BenchRuntimeDir runtime;
+    if (wantsStartupSteps(argc, argv)) {
+        printStartupSteps(runtime.path().toLocal8Bit().constData());
+        return 0;
+    }
     const FrameFigures frames = measureFrames(runtime.path());
     printFrames(frames);
     const StartupFigures startups = measureStartups(runtime.path());
