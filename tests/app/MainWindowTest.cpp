@@ -3,7 +3,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 #include <numbers>
@@ -34,6 +36,14 @@ TEST_F(MainWindowTest, AResizeKeepsTheHeightSquaresTheAreaAndResetsTheCamera) {
         << window().width() << " x " << window().height();
     EXPECT_FLOAT_EQ(window().camera().CameraAngle, std::numbers::pi_v<float> / 2);
     EXPECT_FLOAT_EQ(window().camera().CameraHeight, -1.953125f);
+}
+
+TEST_F(MainWindowTest, AResizeOnlyAsksForAFrameThatFollowsLater) {
+    QSignalSpy frames(&window(), &TfrmGL::frameSwapped);
+    QResizeEvent resize(window().size(), window().size());
+    QCoreApplication::sendEvent(&window(), &resize);
+    EXPECT_EQ(frames.count(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&frames] { return frames.count() >= 1; }));
 }
 
 TEST_F(MainWindowTest, TheBackgroundShowsTheClearColourOnScreen) {
