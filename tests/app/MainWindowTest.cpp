@@ -46,15 +46,23 @@ TEST_F(MainWindowTest, AResizeOnlyAsksForAFrameThatFollowsLater) {
     EXPECT_TRUE(QTest::qWaitFor([&frames] { return frames.count() >= 1; }));
 }
 
+bool near(int value, int expected) {
+    return std::abs(value - expected) <= 2;
+}
+
+// The clear colour (0.1, 0.5, 0.75) in a corner of the window, as the screen
+// shows it. Other tests' windows may stand over this one on the shared
+// display; raised again, it is repainted through its expose route.
 TEST_F(MainWindowTest, TheBackgroundShowsTheClearColourOnScreen) {
-    redraw();
-    QTest::qWait(50);
-    const QImage shown = window().screen()->grabWindow(window().winId()).toImage();
-    ASSERT_FALSE(shown.isNull());
-    const QColor corner = shown.pixelColor(2, 2);
-    EXPECT_NEAR(corner.red(), 26, 2);
-    EXPECT_NEAR(corner.green(), 128, 2);
-    EXPECT_NEAR(corner.blue(), 191, 2);
+    QColor corner;
+    const bool shown = QTest::qWaitFor([&] {
+        window().raise();
+        QTest::qWait(50);
+        const QImage screen = window().screen()->grabWindow(window().winId()).toImage();
+        corner = screen.isNull() ? QColor() : screen.pixelColor(2, 2);
+        return near(corner.red(), 26) && near(corner.green(), 128) && near(corner.blue(), 191);
+    });
+    EXPECT_TRUE(shown) << corner.name().toStdString();
 }
 
 struct SurfaceCase {
