@@ -107,6 +107,10 @@ struct IconCase {
     QSize shownSize;
 };
 
+void PrintTo(const IconCase& icon, std::ostream* out) {
+    *out << (icon.pictureThere ? "picture there" : "no picture");
+}
+
 class ProgramIconTest : public testing::TestWithParam<IconCase> {};
 
 TEST_P(ProgramIconTest, ShowsThePictureBesideTheProgramOrLeavesItEmpty) {
@@ -126,7 +130,10 @@ TEST_P(ProgramIconTest, ShowsThePictureBesideTheProgramOrLeavesItEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ProgramIconTest,
                          testing::Values(IconCase{true, QSize(88, 46)},
-                                         IconCase{false, QSize(0, 0)}));
+                                         IconCase{false, QSize(0, 0)}),
+                         [](const auto& info) {
+                             return std::string(info.param.pictureThere ? "Present" : "Missing");
+                         });
 
 }  // namespace
 }  // namespace kuvaro::test

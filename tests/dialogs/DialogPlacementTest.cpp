@@ -30,6 +30,10 @@ struct DialogCase {
     bool scaled;
 };
 
+void PrintTo(const DialogCase& dialog, std::ostream* out) {
+    *out << dialog.name;
+}
+
 class DialogPlacementTest : public testing::TestWithParam<DialogCase> {
 protected:
     DialogPlacementTest() {

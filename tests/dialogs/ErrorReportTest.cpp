@@ -10,6 +10,10 @@ struct CaptionCase {
     const char* caption;
 };
 
+void PrintTo(const CaptionCase& path, std::ostream* out) {
+    *out << path.programPath;
+}
+
 class CaptionTest : public testing::TestWithParam<CaptionCase> {};
 
 TEST_P(CaptionTest, NameCutAtFirstFullStopWithTheRestLowerCase) {
@@ -26,6 +30,10 @@ struct MessageCase {
     const char* error;
     const char* shown;
 };
+
+void PrintTo(const MessageCase& error, std::ostream* out) {
+    *out << error.error;
+}
 
 class MessageTextTest : public testing::TestWithParam<MessageCase> {};
 

@@ -36,6 +36,10 @@ struct TypedName {
     const char* stored;  // UTF-8
 };
 
+void PrintTo(const TypedName& name, std::ostream* out) {
+    *out << '"' << name.typed << '"';
+}
+
 class TypedNameTest : public NameDialogTest, public testing::WithParamInterface<TypedName> {};
 
 TEST_P(TypedNameTest, OkStoresTheNameAsPlayerAndPendingRecord) {

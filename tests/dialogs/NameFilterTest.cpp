@@ -10,6 +10,12 @@ struct Filtered {
     QString kept;
 };
 
+void PrintTo(const Filtered& name, std::ostream* out) {
+    *out << (name.given.isEmpty() ? QByteArray("(empty)")
+                                  : name.given.toUtf8().toPercentEncoding(" ()-"))
+                .toStdString();
+}
+
 class FileSafeNameTest : public testing::TestWithParam<Filtered> {};
 
 TEST_P(FileSafeNameTest, KeepsAllButWhatWouldBreakTheFile) {
