@@ -26,7 +26,9 @@ source scripts/xvfb.sh
 start_private_display
 
 echo "== tests"
-ctest --test-dir build --output-on-failure -j "$jobs"
+# Window tests share one display and its keyboard focus, so they run one at a time.
+ctest --test-dir build --output-on-failure -j "$jobs" -LE display
+ctest --test-dir build --output-on-failure -L display
 
 echo "== tests under sanitizers"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
