@@ -5,13 +5,13 @@
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QSurfaceFormat>
 #include <cmath>
 #include <stdexcept>
 
 #include "FormPlacement.h"
 #include "KeyCodes.h"
 #include "game/RandomGenerator.h"
+#include "view/ContextFormat.h"
 #include "view/FrameDrawing.h"
 #include "view/Picking.h"
 #include "view/Scene.h"
@@ -19,20 +19,6 @@
 namespace kuvaro {
 
 namespace {
-
-// Immediate mode, display lists and GLU need a compatibility context; the
-// picking reads the depth buffer, so one is asked for.
-QSurfaceFormat windowFormat() {
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-    format.setRedBufferSize(8);
-    format.setGreenBufferSize(8);
-    format.setBlueBufferSize(8);
-    format.setDepthBufferSize(24);
-    return format;
-}
 
 // Shown where no frame of the game has been drawn yet.
 void clearToBackground() {
@@ -44,7 +30,7 @@ void clearToBackground() {
 
 TfrmGL::TfrmGL() : platform_(*this), game_(platform_) {
     setSurfaceType(QWindow::OpenGLSurface);
-    setFormat(windowFormat());
+    setFormat(GameSurfaceFormat());
     setTitle(QStringLiteral("Kuvaro"));
     const QScreen* screen = QGuiApplication::primaryScreen();
     resize(scaledToDensity(designedClientSize, screen->logicalDotsPerInch()));

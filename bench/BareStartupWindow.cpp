@@ -2,13 +2,14 @@
 
 #include <GL/gl.h>
 
-#include "GameSurfaceFormat.h"
+#include "GameClientSize.h"
+#include "view/ContextFormat.h"
 
 namespace kuvaro {
 
 BareStartupWindow::BareStartupWindow(QSize clientSize) {
     setSurfaceType(QWindow::OpenGLSurface);
-    setFormat(gameSurfaceFormat());
+    setFormat(GameSurfaceFormat());
     resize(clientSize);
     create();
     context_ = std::make_unique<QOpenGLContext>();

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "BareStartupWindow.h"
-#include "GameSurfaceFormat.h"
+#include "GameClientSize.h"
 #include "StartupSteps.h"
 #include "app/StartUp.h"
 

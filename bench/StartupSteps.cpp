@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "BareStartupWindow.h"
-#include "GameSurfaceFormat.h"
+#include "GameClientSize.h"
 #include "StartupChildren.h"
 #include "WindowWaits.h"
 #include "app/About.h"

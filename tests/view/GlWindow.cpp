@@ -7,20 +7,15 @@
 #include <QtTest/QTest>
 #include <cmath>
 
+#include "view/ContextFormat.h"
+
 namespace kuvaro::test {
 
 namespace {
 
 QSurfaceFormat CompatibilityFormat() {
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setRedBufferSize(8);
-    format.setGreenBufferSize(8);
-    format.setBlueBufferSize(8);
+    QSurfaceFormat format = GameSurfaceFormat();
     format.setAlphaBufferSize(8);
-    format.setDepthBufferSize(24);
-    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
     return format;
 }
 

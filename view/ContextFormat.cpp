@@ -1,13 +1,8 @@
-#include "GameSurfaceFormat.h"
-
-#include <QGuiApplication>
-#include <QScreen>
-
-#include "app/FormPlacement.h"
+#include "view/ContextFormat.h"
 
 namespace kuvaro {
 
-QSurfaceFormat gameSurfaceFormat() {
+QSurfaceFormat GameSurfaceFormat() {
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
@@ -17,12 +12,6 @@ QSurfaceFormat gameSurfaceFormat() {
     format.setBlueBufferSize(8);
     format.setDepthBufferSize(24);
     return format;
-}
-
-QSize gameClientSize() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize designed = scaledToDensity(designedClientSize, screen->logicalDotsPerInch());
-    return {designed.height(), designed.height()};
 }
 
 }  // namespace kuvaro
