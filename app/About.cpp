@@ -33,6 +33,10 @@ TFormA::TFormA(TFormR* resultsForm, QWindow* mainWindow, const QString& pictureD
     KeepAboveMainWindow(*this, mainWindow_);
 }
 
+void TFormA::SetResultsForm(TFormR* resultsForm) {
+    resultsForm_ = resultsForm;
+}
+
 void TFormA::MakeTexts() {
     const DensityScale scale = ScaleFor(mainWindow_);
     MakeLabel(this, QStringLiteral("Label4"), QStringLiteral("Kuvaro Game"), {scale(240), scale(0)},

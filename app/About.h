@@ -24,6 +24,9 @@ public:
     TFormA(TFormR* resultsForm, QWindow* mainWindow, const QString& pictureDir = QString(),
            QWidget* parent = nullptr);
 
+    // The start-up makes this dialog before the results dialog.
+    void SetResultsForm(TFormR* resultsForm);
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -38,12 +38,11 @@ bool KuvaroProgram::createMainWindow(const QString& programDirectory) {
 
 void KuvaroProgram::createDialogs(const QString& programDirectory) {
     GameState& state = frmGL_->game().state();
-    // The About dialog leads to the results dialog, so that one is made
-    // first; neither shows anything while being made but the results load's
-    // report, which so still comes before the main window shows.
-    FormR_ = std::make_unique<TFormR>(state, programDirectory.toStdString() + "/", frmGL_.get());
-    FormA_ = std::make_unique<TFormA>(FormR_.get(), frmGL_.get(), programDirectory);
+    FormA_ = std::make_unique<TFormA>(nullptr, frmGL_.get(), programDirectory);
     FormInputName_ = std::make_unique<TFormInputName>(state, frmGL_.get());
+    // Made last: its first load may report an error, before the main window shows.
+    FormR_ = std::make_unique<TFormR>(state, programDirectory.toStdString() + "/", frmGL_.get());
+    FormA_->SetResultsForm(FormR_.get());
 }
 
 void KuvaroProgram::connectDialogs() {
