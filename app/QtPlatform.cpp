@@ -2,9 +2,9 @@
 
 #include <QMessageBox>
 
-#include "ModalBoxes.h"
 #include "TfrmGL.h"
 #include "game/Game.h"
+#include "results/dialogs/DialogLook.h"
 #include "results/dialogs/ErrorReport.h"
 
 namespace kuvaro {
@@ -29,7 +29,7 @@ void QtPlatform::FormPaint_() {
 void QtPlatform::showMessage(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, ApplicationCaption(), QString::fromStdString(text),
                     QMessageBox::Ok);
-    keepAbove(box, window_);
+    KeepAboveMainWindow(box, &window_);
     box.exec();
 }
 
