@@ -10,7 +10,7 @@
 
 #include "results/dialogs/DensityScale.h"
 #include "results/dialogs/DialogLook.h"
-#include "results/dialogs/ShowResults.h"
+#include "results/dialogs/ResultsDialog.h"
 
 namespace kuvaro {
 

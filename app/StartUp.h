@@ -5,8 +5,8 @@
 
 #include "About.h"
 #include "TfrmGL.h"
-#include "results/dialogs/InpunName.h"
-#include "results/dialogs/ShowResults.h"
+#include "results/dialogs/NameDialog.h"
+#include "results/dialogs/ResultsDialog.h"
 
 namespace kuvaro {
 

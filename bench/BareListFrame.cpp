@@ -5,7 +5,7 @@
 #include <QOpenGLContext>
 #include <QWindow>
 
-#include "game/RuMain.h"
+#include "game/GameState.h"
 #include "view/SceneLists.h"
 
 namespace kuvaro {

@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <array>
 
-#include "game/RuMain.h"
+#include "game/GameState.h"
 
 namespace kuvaro {
 

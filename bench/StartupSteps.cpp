@@ -20,8 +20,8 @@
 #include "WindowWaits.h"
 #include "app/About.h"
 #include "app/TfrmGL.h"
-#include "results/dialogs/InpunName.h"
-#include "results/dialogs/ShowResults.h"
+#include "results/dialogs/NameDialog.h"
+#include "results/dialogs/ResultsDialog.h"
 #include "view/Scene.h"
 
 namespace kuvaro {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "GameState.h"
 #include "Platform.h"
-#include "RuMain.h"
 
 namespace kuvaro {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "RuMain.h"
+#include "GameState.h"
 
 namespace kuvaro {
 

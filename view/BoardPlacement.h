@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/RuMain.h"
+#include "game/GameState.h"
 #include "view/SceneLists.h"
 
 namespace kuvaro {

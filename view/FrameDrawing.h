@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/RuMain.h"
+#include "game/GameState.h"
 
 namespace kuvaro {
 

@@ -8,8 +8,8 @@
 
 #include "ModalCloser.h"
 #include "ProgramFixture.h"
-#include "results/dialogs/InpunName.h"
-#include "results/dialogs/ShowResults.h"
+#include "results/dialogs/NameDialog.h"
+#include "results/dialogs/ResultsDialog.h"
 
 namespace kuvaro {
 namespace {

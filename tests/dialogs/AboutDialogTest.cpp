@@ -11,7 +11,7 @@
 
 #include "About.h"
 #include "DialogTestKit.h"
-#include "results/dialogs/ShowResults.h"
+#include "results/dialogs/ResultsDialog.h"
 
 namespace kuvaro::test {
 namespace {

@@ -11,8 +11,8 @@
 #include "DialogTestKit.h"
 #include "MessageBoxCatcher.h"
 #include "results/dialogs/DensityScale.h"
-#include "results/dialogs/InpunName.h"
-#include "results/dialogs/ShowResults.h"
+#include "results/dialogs/NameDialog.h"
+#include "results/dialogs/ResultsDialog.h"
 
 namespace kuvaro::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "DialogTestKit.h"
-#include "results/dialogs/InpunName.h"
+#include "results/dialogs/NameDialog.h"
 
 namespace kuvaro::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "DialogTestKit.h"
 #include "MessageBoxCatcher.h"
 #include "results/dialogs/ErrorReport.h"
-#include "results/dialogs/ShowResults.h"
+#include "results/dialogs/ResultsDialog.h"
 
 namespace kuvaro::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-#include "game/RuMain.h"
+#include "game/GameState.h"
 
 namespace kuvaro {
 

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 
 #include "GlWindow.h"
-#include "game/RuMain.h"
+#include "game/GameState.h"
 #include "view/Camera.h"
 
 namespace kuvaro::test {

@@ -1,4 +1,4 @@
-#include "results/dialogs/InpunName.h"
+#include "results/dialogs/NameDialog.h"
 
 #include <QFrame>
 #include <QLabel>

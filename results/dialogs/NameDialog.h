@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QPointer>
 
-#include "game/RuMain.h"
+#include "game/GameState.h"
 
 class QLineEdit;
 class QPushButton;

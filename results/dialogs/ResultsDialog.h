@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QPointer>
 
-#include "game/RuMain.h"
+#include "game/GameState.h"
 #include "results/ResultsBook.h"
 
 class QPushButton;

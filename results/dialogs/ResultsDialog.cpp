@@ -1,4 +1,4 @@
-#include "results/dialogs/ShowResults.h"
+#include "results/dialogs/ResultsDialog.h"
 
 #include <utility>
 
