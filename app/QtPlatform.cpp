@@ -23,10 +23,18 @@ void QtPlatform::attach(Game& game) {
 }
 
 void QtPlatform::FormPaint_() {
-    window_.FormPaint_();
+    window_.requestFrame();
+}
+
+void QtPlatform::runModal(const std::function<void()>& dialog) {
+    // A dialog that is not there is skipped.
+    if (!dialog) return;
+    window_.drawPendingFrame();
+    dialog();
 }
 
 void QtPlatform::showMessage(const std::string& text) {
+    window_.drawPendingFrame();
     QMessageBox box(QMessageBox::NoIcon, ApplicationCaption(), QString::fromStdString(text),
                     QMessageBox::Ok);
     KeepAboveMainWindow(box, &window_);

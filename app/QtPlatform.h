@@ -35,18 +35,19 @@ public:
 
     void startTimer(GameTimer timer) override { timers_.start(timer); }
     void stopTimer(GameTimer timer) override { timers_.stop(timer); }
+    // The rules' redraw: the window draws the frame when it next can.
     void FormPaint_() override;
     int32_t Random(int32_t n) override { return generator_.Random(n); }
+    // Each modal opens over the frame of the state as it stands: a frame the
+    // rules asked for and the window has not yet drawn is drawn first.
     void showMessage(const std::string& text) override;
-    void showNameDialog() override { runIfPresent(dialogs_.name); }
-    void showResultsDialog() override { runIfPresent(dialogs_.results); }
-    void showAboutDialog() override { runIfPresent(dialogs_.about); }
+    void showNameDialog() override { runModal(dialogs_.name); }
+    void showResultsDialog() override { runModal(dialogs_.results); }
+    void showAboutDialog() override { runModal(dialogs_.about); }
     void closeMainWindow() override;
 
 private:
-    static void runIfPresent(const std::function<void()>& dialog) {
-        if (dialog) dialog();
-    }
+    void runModal(const std::function<void()>& dialog);
 
     TfrmGL& window_;
     GameTimers timers_;

@@ -28,7 +28,10 @@ void clearToBackground() {
 
 }  // namespace
 
-TfrmGL::TfrmGL() : platform_(*this), game_(platform_) {
+TfrmGL::TfrmGL()
+    : frames_([this] { requestUpdate(); }, [this] { paintFrame(); }),
+      platform_(*this),
+      game_(platform_) {
     setSurfaceType(QWindow::OpenGLSurface);
     setFormat(GameSurfaceFormat());
     setTitle(QStringLiteral("Kuvaro"));
@@ -75,6 +78,10 @@ bool TfrmGL::makeCurrent() {
 }
 
 void TfrmGL::FormPaint_() {
+    frames_.drawNow();
+}
+
+void TfrmGL::paintFrame() {
     if (!isExposed() || !makeCurrent()) return;
     if (!projectionSet_) FormResize();
     if (sceneReady_) {
@@ -95,7 +102,7 @@ void TfrmGL::FormResize() {
     const int deviceSide = qRound(side * devicePixelRatio());
     camera_.FormResize(deviceSide, deviceSide);
     projectionSet_ = true;
-    requestUpdate();
+    frames_.frameWanted();
 }
 
 void TfrmGL::FormDestroy() {
@@ -112,7 +119,7 @@ void TfrmGL::FormDestroy() {
 
 bool TfrmGL::event(QEvent* event) {
     if (event->type() == QEvent::UpdateRequest) {
-        FormPaint_();
+        frames_.updateArrived();
         return true;
     }
     return QWindow::event(event);
@@ -141,6 +148,9 @@ void TfrmGL::mousePressEvent(QMouseEvent* event) {
     if (!makeCurrent()) return;
     const QPoint point = devicePoint(event->position());
     camera_.startDrag(point.x(), point.y());
+    // The pick reads the depth of the last frame drawn, which is the frame on
+    // screen where the player aimed. A frame asked for and not yet drawn has
+    // never been seen, so it is not drawn first.
     const PickValues pick = PickAt(point.x(), point.y());
     game_.state().PickX = pick.PickX;
     game_.state().PickY = pick.PickY;
@@ -150,7 +160,7 @@ void TfrmGL::mousePressEvent(QMouseEvent* event) {
 void TfrmGL::mouseMoveEvent(QMouseEvent* event) {
     if (!makeCurrent()) return;
     const QPoint point = devicePoint(event->position());
-    if (camera_.FormMouseMove(point.x(), point.y())) requestUpdate();
+    if (camera_.FormMouseMove(point.x(), point.y())) frames_.frameWanted();
 }
 
 void TfrmGL::mouseReleaseEvent(QMouseEvent*) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "FrameScheduler.h"
 #include "QtPlatform.h"
 #include "game/Game.h"
 #include "view/Camera.h"
@@ -26,9 +27,19 @@ public:
     // std::runtime_error when no OpenGL context can be had.
     void FormCreate(const std::string& programDirectory);
 
-    // Draws the whole frame from the game state and presents it. Does nothing
-    // while the window cannot be seen or has no context.
+    // Draws the whole frame from the game state and presents it, at once.
+    // Does nothing while the window cannot be seen or has no context.
     void FormPaint_();
+
+    // A redraw asked for by the rules. Paced, it marks the window as needing
+    // a frame, drawn from the state as it stands when the next update comes.
+    void requestFrame() { frames_.redrawAskedFor(); }
+    // Draws the frame asked for and not yet drawn, if any. Called before
+    // anything modal opens, so the board behind it shows that moment's state.
+    void drawPendingFrame() { frames_.drawPendingFrame(); }
+    bool framePending() const { return frames_.framePending(); }
+    // Paced unless the benchmark sets the old immediate drawing beside it.
+    void setPresentation(FramePresentation presentation) { frames_.setPresentation(presentation); }
 
     Game& game() { return game_; }
     Camera& camera() { return camera_; }
@@ -37,7 +48,7 @@ public:
     QOpenGLContext* RC() { return RC_.get(); }
 
 signals:
-    // A frame has just been presented by FormPaint_.
+    // A frame has just been drawn and presented.
     void frameSwapped();
 
 protected:
@@ -55,9 +66,11 @@ private:
     void createContext();
     void FormResize();
     void FormDestroy();
+    void paintFrame();
     bool makeCurrent();
     QPoint devicePoint(const QPointF& logical) const;
 
+    FrameScheduler frames_;
     QtPlatform platform_;
     Game game_;
     Camera camera_;

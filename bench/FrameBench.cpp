@@ -8,7 +8,7 @@
 #include "BareListFrame.h"
 #include "BenchClock.h"
 #include "FullBoard.h"
-#include "WindowWaits.h"
+#include "GameWindow.h"
 #include "app/TfrmGL.h"
 
 namespace kuvaro {
@@ -17,28 +17,6 @@ namespace {
 
 constexpr int Rounds = 15;
 constexpr int FramesPerRound = 20;
-constexpr int ShowTimeoutMs = 10000;
-// Long enough for the resize that squares the window and its repaint.
-constexpr int SettleMs = 300;
-
-void stopGameTimers(TfrmGL& window) {
-    GameTimers& timers = window.platform().timers();
-    timers.stop(GameTimer::Timer1);
-    timers.stop(GameTimer::TimerSec);
-    timers.stop(GameTimer::TimerDemoSec);
-}
-
-void showAndSettle(TfrmGL& window) {
-    int swapped = 0;
-    const QMetaObject::Connection counting =
-        QObject::connect(&window, &TfrmGL::frameSwapped, [&swapped] { ++swapped; });
-    window.show();
-    const bool shown = processEventsUntil(
-        [&] { return swapped > 0 && window.width() == window.height(); }, ShowTimeoutMs);
-    QObject::disconnect(counting);
-    if (!shown) throw std::runtime_error("the main window presented no square frame");
-    processEventsFor(SettleMs);
-}
 
 double timeGameFrames(TfrmGL& window) {
     const BenchClock::time_point start = BenchClock::now();

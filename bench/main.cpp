@@ -1,6 +1,8 @@
-// kuvaro_bench: the game's frame and start-up against bare OpenGL programs.
-// Run it under a display; its last two lines are the two ratios. With
-// --startup-steps it prints instead where the start-up time goes.
+// kuvaro_bench: the game's frame and start-up against bare OpenGL programs,
+// and bursts of arrow presses with the frames drawn at once (as before) and
+// paced to the window's updates. Run it under a display; its last lines are
+// the ratios. With --startup-steps it prints instead where the start-up time
+// goes; with --burst it runs the bursts alone.
 
 #include <QApplication>
 #include <cstdio>
@@ -9,6 +11,7 @@
 
 #include "BenchClock.h"
 #include "BenchRuntimeDir.h"
+#include "BurstBench.h"
 #include "FrameBench.h"
 #include "StartupBench.h"
 #include "StartupChildren.h"
@@ -17,6 +20,8 @@
 namespace kuvaro {
 
 namespace {
+
+constexpr const char* BurstFlag = "--burst";
 
 void printFrames(const FrameFigures& frames) {
     std::printf("renderer: %s, window %dx%d device pixels\n", qPrintable(frames.renderer),
@@ -38,23 +43,65 @@ void printStartups(const StartupFigures& startups) {
                 startups.samplesEach);
 }
 
-bool wantsStartupSteps(int argc, char** argv) {
-    return argc >= 2 && std::strcmp(argv[1], StartupStepsFlag) == 0;
+void printBurstRuns(const char* title, const std::vector<BurstRun>& runs) {
+    std::printf("%s\n", title);
+    for (const BurstRun& run : runs) {
+        std::printf(
+            "  %4d presses: %3d shifts made, %4d frames presented, %9.1f ms (median of %d)\n",
+            run.presses, run.shiftsMade, run.framesPresented, run.ms, run.samples);
+    }
+}
+
+void printBursts(const BurstFigures& bursts) {
+    std::printf(
+        "burst: arrow presses posted at once, right and left in turn, timed from the first\n"
+        "  press to the last frame on screen; board of %d pile blocks (all but column 18 and\n"
+        "  the two cells beside the marker), a figure of 4 flying up the right margin. After\n"
+        "  29 shifts it leaves the flight bounds, and the next figure spawns over the pile,\n"
+        "  which then refuses every shift.\n",
+        bursts.pileBlocksAtStart);
+    printBurstRuns("burst, every redraw drawn at once (as before):", bursts.immediate);
+    printBurstRuns("burst, paced to the window's updates:", bursts.paced);
+}
+
+// Frames per shift from the single press, which always shifts.
+double framesPerShift(const std::vector<BurstRun>& runs) {
+    return static_cast<double>(runs.front().framesPresented) / runs.front().shiftsMade;
+}
+
+void printBurstRatios(const BurstFigures& bursts) {
+    std::printf("frames per successful shift: %.0f (drawn at once as before: %.0f)\n",
+                framesPerShift(bursts.paced), framesPerShift(bursts.immediate));
+    std::printf("burst ratio, drawn at once as before: %.2f\n", burstRatio(bursts.immediate));
+    std::printf("burst ratio: %.2f\n", burstRatio(bursts.paced));
+}
+
+bool wantsFlag(int argc, char** argv, const char* flag) {
+    return argc >= 2 && std::strcmp(argv[1], flag) == 0;
 }
 
 int runBench(int argc, char** argv) {
     QApplication application(argc, argv);
     const BenchRuntimeDir runtime;
-    if (wantsStartupSteps(argc, argv)) {
+    if (wantsFlag(argc, argv, StartupStepsFlag)) {
         printStartupSteps(runtime.path().toLocal8Bit().constData());
+        return 0;
+    }
+    if (wantsFlag(argc, argv, BurstFlag)) {
+        const BurstFigures bursts = measureBursts(runtime.path());
+        printBursts(bursts);
+        printBurstRatios(bursts);
         return 0;
     }
     const FrameFigures frames = measureFrames(runtime.path());
     printFrames(frames);
     const StartupFigures startups = measureStartups(runtime.path());
     printStartups(startups);
+    const BurstFigures bursts = measureBursts(runtime.path());
+    printBursts(bursts);
     std::printf("frame ratio: %.2f\n", frames.gameFrameMs / frames.bareFrameMs);
     std::printf("startup ratio: %.2f\n", startups.gameMs / startups.bareMs);
+    printBurstRatios(bursts);
     return 0;
 }
 

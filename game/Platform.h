@@ -31,7 +31,10 @@ public:
     virtual void startTimer(GameTimer timer) = 0;
     virtual void stopTimer(GameTimer timer) = 0;
 
-    // Draws a whole frame from the current state, at once.
+    // Asks for a whole frame of the current state. The window may draw it a
+    // little later, from the state as it stands then, so several redraws
+    // asked for in one go can reach the screen as one frame. Anything modal
+    // the rules open comes up over a frame of the state of that moment.
     virtual void FormPaint_() = 0;
 
     // A uniform integer 0..n-1 from the game's one generator.

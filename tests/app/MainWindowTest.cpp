@@ -96,13 +96,18 @@ INSTANTIATE_TEST_SUITE_P(Cells, BoardPlacementTest,
 
 TEST_F(MainWindowTest, TheRightArrowMovesThePileAndTheMarkerOneCell) {
     removeFigure();
+    QSignalSpy frames(&window(), &TfrmGL::frameSwapped);
     QTest::keyClick(&window(), Qt::Key_Right);
     holdFigureStill();
     EXPECT_EQ(state().MarkerX, 13);
     EXPECT_EQ(state().MarkerY, 12);
     EXPECT_EQ(state().Board.at(13, 12), 1);
     EXPECT_EQ(playAreaBlockCount(state()), 1);
-    // The key handler drew the moved pile at once.
+    // The three redraws of the shift and its forced step come to the screen
+    // as one frame of the moved pile, at the window's next update.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window().framePending(); }));
+    QTest::qWait(50);
+    EXPECT_EQ(frames.count(), 1);
     window().RC()->makeCurrent(&window());
     EXPECT_NEAR(surfaceZAt(3, 2, 0.825), 0.825, 0.03);
     EXPECT_NEAR(surfaceZAt(2, 2, 0.0), 0.0, 0.03);
