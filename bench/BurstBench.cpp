@@ -20,10 +20,11 @@ namespace {
 
 constexpr std::array<int, 4> BurstSizes = {1, 10, 100, 1000};
 constexpr int BurstTimeoutMs = 600000;
+constexpr int IdleBeforeBurstMs = 100;
 
 // Drawn at once, the largest burst takes a minute or more: it is run once.
 int samplesFor(int presses, FramePresentation presentation) {
-    if (presentation == FramePresentation::Paced) return 5;
+    if (presentation == FramePresentation::Paced) return 9;
     return presses >= 1000 ? 1 : presses >= 100 ? 3 : 5;
 }
 
@@ -103,8 +104,10 @@ void arrangeBurst(TfrmGL& window) {
     stopGameTimers(window);
     fillBoardForBurst(window.game().state());
     window.platform().seedRandom(1);
-    // On screen before the first press, with nothing left to draw.
+    // On screen before the first press, with nothing left to draw, and the
+    // window system given time to take that frame in: each burst starts idle.
     window.FormPaint_();
+    processEventsFor(IdleBeforeBurstMs);
 }
 
 struct BurstSample {
