@@ -35,6 +35,7 @@ public:
 
     void startTimer(GameTimer timer) override { timers_.start(timer); }
     void stopTimer(GameTimer timer) override { timers_.stop(timer); }
+    bool timerRunning(GameTimer timer) const override { return timers_.isActive(timer); }
     // The rules' redraw: the window draws the frame when it next can.
     void FormPaint_() override;
     int32_t Random(int32_t n) override { return generator_.Random(n); }

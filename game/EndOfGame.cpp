@@ -6,6 +6,7 @@
 namespace kuvaro {
 
 void Game::StopGame() {
+    const DialogScope open(openDialogs_);
     platform_.stopTimer(GameTimer::Timer1);
     platform_.showMessage(endOfGameMessage());
     if (state_.Bonus > state_.RecordThreshold) platform_.showNameDialog();

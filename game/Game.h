@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "GameState.h"
+#include "MenuCommands.h"
 #include "Platform.h"
 
 namespace kuvaro {
@@ -41,6 +43,21 @@ public:
     // The command half of a mouse press: tests PickX and PickY against the
     // four ball rectangles, runs the command found, then redraws.
     void RunMenuCommand();
+    // One ball's command, run as a press on that ball runs it, with the
+    // redraw. A command (not None) ends a pause first.
+    void RunMenuCommand(MenuCommand command);
+
+    // Everything a key press on the main window does: a pause ends first, so
+    // the key finds the timers as the game left them; then FormKeyDown; then
+    // the key's shortcut command, or, for P and Pause, the pause. An
+    // auto-repeated pause key leaves the pause as it found it, so that a key
+    // held down does not make the game flicker in and out of the pause.
+    void MainWindowKeyDown(uint16_t key, bool control, bool autoRepeat);
+
+    // The program is no longer the active application: the game pauses,
+    // unless the demo runs (it is meant to run unattended) or one of the
+    // game's dialogs is open (the game then goes on as it always has).
+    void ApplicationInactive();
 
     // Ring distance around the marker: 0 (no ring), 1 or 2.
     int32_t RingDistance() const;
@@ -73,8 +90,29 @@ private:
     void runNewGameCommand();
     void runAboutCommand();
 
+    // Pause: stops every running timer, noting which ran, and redraws with
+    // the sign; the end of the pause starts those timers again, each with a
+    // full new period, and leaves the redraw to the key or command that ended it.
+    void beginPause();
+    void endPause();
+
+    // Counts the game's own dialogs open at the moment (they nest inside the
+    // rules: the end of a game and the About command).
+    class DialogScope {
+    public:
+        explicit DialogScope(int32_t& openDialogs) : openDialogs_(openDialogs) { ++openDialogs_; }
+        ~DialogScope() { --openDialogs_; }
+        DialogScope(const DialogScope&) = delete;
+        DialogScope& operator=(const DialogScope&) = delete;
+
+    private:
+        int32_t& openDialogs_;
+    };
+
     GameState state_;
     Platform& platform_;
+    std::array<bool, GameTimerCount> timersHeldByPause_{};
+    int32_t openDialogs_ = 0;
     // Reserved once, so that the end of a game allocates nothing.
     std::string endMessage_;
 };

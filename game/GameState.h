@@ -44,6 +44,10 @@ struct GameState {
     bool DemoMode = false;
     int32_t DemoStep = 0;
 
+    // The player's pause: the game's timers stand still and the frame shows
+    // the "Paused" sign until the next key or ball command.
+    bool Paused = false;
+
     // Pick values of the last mouse press: the picked world point, shifted and
     // cut to integers (not board cells).
     int32_t PickX = -1;

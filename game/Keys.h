@@ -11,4 +11,15 @@ constexpr uint16_t VK_UP = 38;
 constexpr uint16_t VK_RIGHT = 39;
 constexpr uint16_t VK_DOWN = 40;
 
+// Keys of the pause and of the ball commands' shortcuts.
+constexpr uint16_t VK_PAUSE = 19;
+constexpr uint16_t VK_N = 'N';
+constexpr uint16_t VK_P = 'P';
+constexpr uint16_t VK_Q = 'Q';
+constexpr uint16_t VK_F1 = 112;
+
+constexpr bool isPauseKey(uint16_t key) {
+    return key == VK_P || key == VK_PAUSE;
+}
+
 }  // namespace kuvaro

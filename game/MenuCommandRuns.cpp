@@ -5,7 +5,14 @@
 namespace kuvaro {
 
 void Game::RunMenuCommand() {
-    switch (menuCommandAt(state_.PickX, state_.PickY)) {
+    RunMenuCommand(menuCommandAt(state_.PickX, state_.PickY));
+}
+
+void Game::RunMenuCommand(MenuCommand command) {
+    // The command then finds the timers as the game left them; a press
+    // beside the balls (the start of a drag) keeps the pause.
+    if (command != MenuCommand::None) endPause();
+    switch (command) {
         case MenuCommand::NewGame:
             runNewGameCommand();
             break;
@@ -38,6 +45,7 @@ void Game::runNewGameCommand() {
 }
 
 void Game::runAboutCommand() {
+    const DialogScope open(openDialogs_);
     platform_.stopTimer(GameTimer::Timer1);
     platform_.showAboutDialog();
     platform_.startTimer(GameTimer::Timer1);

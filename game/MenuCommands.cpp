@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "Keys.h"
+
 namespace kuvaro {
 
 namespace {
@@ -19,12 +21,31 @@ constexpr std::array<CommandRectangle, 4> CommandRectangles = {{
     {MenuCommand::Demo, 12, 15, 10, 12},
 }};
 
+struct Shortcut {
+    uint16_t key;
+    bool needsControl;
+    MenuCommand command;
+};
+
+constexpr std::array<Shortcut, 3> Shortcuts = {{
+    {VK_N, true, MenuCommand::NewGame},
+    {VK_F1, false, MenuCommand::About},
+    {VK_Q, true, MenuCommand::Exit},
+}};
+
 }  // namespace
 
 MenuCommand menuCommandAt(int32_t pickX, int32_t pickY) {
     for (const CommandRectangle& r : CommandRectangles) {
         if (pickX >= r.left && pickX <= r.right && pickY >= r.bottom && pickY <= r.top)
             return r.command;
+    }
+    return MenuCommand::None;
+}
+
+MenuCommand shortcutCommand(uint16_t key, bool control) {
+    for (const Shortcut& shortcut : Shortcuts) {
+        if (shortcut.key == key && (control || !shortcut.needsControl)) return shortcut.command;
     }
     return MenuCommand::None;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace kuvaro {
 
 enum class GameTimer { Timer1, TimerSec, TimerDemoSec };
+constexpr std::size_t GameTimerCount = 3;
 
 constexpr int timerPeriodMs(GameTimer timer) {
     switch (timer) {
@@ -30,6 +32,7 @@ public:
     // a full new period. Stopping a stopped timer changes nothing.
     virtual void startTimer(GameTimer timer) = 0;
     virtual void stopTimer(GameTimer timer) = 0;
+    virtual bool timerRunning(GameTimer timer) const = 0;
 
     // Asks for a whole frame of the current state. The window may draw it a
     // little later, from the state as it stands then, so several redraws

@@ -67,6 +67,7 @@ public:
     // Platform
     void startTimer(GameTimer timer) override;
     void stopTimer(GameTimer timer) override;
+    bool timerRunning(GameTimer timer) const override { return isRunning(timer); }
     void FormPaint_() override { ++paints_; }
     int32_t Random(int32_t n) override;
     void showMessage(const std::string& text) override;

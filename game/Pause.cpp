@@ -1,0 +1,58 @@
+// The player's pause, its keys and the keys of the ball commands.
+#include "Game.h"
+#include "Keys.h"
+
+namespace kuvaro {
+
+namespace {
+
+constexpr std::array<GameTimer, GameTimerCount> AllTimers = {GameTimer::Timer1, GameTimer::TimerSec,
+                                                             GameTimer::TimerDemoSec};
+
+std::size_t slotOf(GameTimer timer) {
+    return static_cast<std::size_t>(timer);
+}
+
+}  // namespace
+
+void Game::MainWindowKeyDown(uint16_t key, bool control, bool autoRepeat) {
+    const bool wasPaused = state_.Paused;
+    endPause();
+    FormKeyDown(key);
+    const MenuCommand command = shortcutCommand(key, control);
+    if (command != MenuCommand::None) {
+        RunMenuCommand(command);
+        return;
+    }
+    // A fresh press of a pause key turns the pause over; its auto-repeats
+    // keep it as it was.
+    const bool pausedAfter = autoRepeat ? wasPaused : !wasPaused;
+    if (isPauseKey(key) && pausedAfter) beginPause();
+}
+
+void Game::ApplicationInactive() {
+    if (state_.DemoMode || openDialogs_ > 0) return;
+    beginPause();
+}
+
+void Game::beginPause() {
+    if (state_.Paused) return;
+    for (const GameTimer timer : AllTimers) {
+        timersHeldByPause_[slotOf(timer)] = platform_.timerRunning(timer);
+        platform_.stopTimer(timer);
+    }
+    state_.Paused = true;
+    platform_.FormPaint_();
+}
+
+void Game::endPause() {
+    if (!state_.Paused) return;
+    state_.Paused = false;
+    // Only what ran before: the clock a new game stopped stays stopped.
+    for (const GameTimer timer : AllTimers) {
+        if (timersHeldByPause_[slotOf(timer)]) platform_.startTimer(timer);
+    }
+    timersHeldByPause_ = {};
+}
+
+}  // namespace kuvaro
