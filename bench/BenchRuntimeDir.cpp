@@ -10,9 +10,9 @@ namespace kuvaro {
 namespace {
 
 const QStringList& pictureNames() {
-    static const QStringList names{"bool1.bmp", "bool2.bmp", "bool3.bmp",
-                                   "pole.bmp",  "next.bmp",  "demo.bmp",
-                                   "exit.bmp",  "about.bmp", "ProgramIcon.bmp"};
+    static const QStringList names{"bool1.bmp",       "bool2.bmp", "bool3.bmp", "pole.bmp",
+                                   "next.bmp",        "demo.bmp",  "exit.bmp",  "about.bmp",
+                                   "ProgramIcon.bmp", "paused.bmp"};
     return names;
 }
 

@@ -6,6 +6,7 @@
 #include "BallPictures.h"
 #include "BoardPicture.h"
 #include "MenuBallPicture.h"
+#include "PauseSignPicture.h"
 #include "ProgramIcon.h"
 
 namespace kuvaro {
@@ -42,6 +43,7 @@ std::vector<Picture> paintAllPictures() {
     for (Picture& ball : paintMenuBalls())
         pictures.push_back(std::move(ball));
     pictures.push_back({"ProgramIcon.bmp", paintProgramIcon()});
+    pictures.push_back({"paused.bmp", paintPauseSign()});
     return pictures;
 }
 

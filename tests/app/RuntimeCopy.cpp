@@ -15,7 +15,8 @@ const QStringList& RuntimeCopy::pictureNames() {
 RuntimeCopy::RuntimeCopy() {
     const QDir runtime(QStringLiteral(KUVARO_RUNTIME_DIR));
     QStringList names = pictureNames();
-    names << "ProgramIcon.bmp";
+    names << "ProgramIcon.bmp"
+          << "paused.bmp";
     // The results file keeps whatever letter case it was made with.
     for (const QString& name : runtime.entryList(QDir::Files)) {
         if (name.compare("stat.txt", Qt::CaseInsensitive) == 0) names << name;

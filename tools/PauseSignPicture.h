@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+
+namespace kuvaro {
+
+// The sign laid over the board while the game is paused: "Paused" in dark bold letters on
+// a light panel with a dark frame, 256 × 64 (the sign's 4 to 1 on screen).
+QImage paintPauseSign();
+
+}  // namespace kuvaro
