@@ -10,6 +10,7 @@
 
 #include "FormPlacement.h"
 #include "KeyCodes.h"
+#include "OpenDialogs.h"
 #include "game/RandomGenerator.h"
 #include "view/ContextFormat.h"
 #include "view/FrameDrawing.h"
@@ -38,6 +39,8 @@ TfrmGL::TfrmGL()
     const QScreen* screen = QGuiApplication::primaryScreen();
     resize(scaledToDensity(designedClientSize, screen->logicalDotsPerInch()));
     platform_.attach(game_);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            &TfrmGL::applicationStateChanged);
 }
 
 TfrmGL::~TfrmGL() {
@@ -49,6 +52,7 @@ void TfrmGL::FormCreate(const std::string& programDirectory) {
     createContext();
     SetupScene(programDirectory);
     sceneReady_ = true;
+    pauseSign_.Load(programDirectory);
     platform_.seedRandom(static_cast<uint32_t>(timeOfDayMilliseconds()));
     game_.StartFirstGame();
 }
@@ -86,6 +90,7 @@ void TfrmGL::paintFrame() {
     if (!projectionSet_) FormResize();
     if (sceneReady_) {
         DrawFrame(game_.state());
+        if (game_.state().Paused) pauseSign_.Draw();
     } else {
         clearToBackground();
     }
@@ -110,7 +115,10 @@ void TfrmGL::FormDestroy() {
     platform_.timers().stop(GameTimer::TimerSec);
     platform_.timers().stop(GameTimer::TimerDemoSec);
     if (!RC_) return;
-    if (makeCurrent() && sceneReady_) DeleteSceneLists();
+    if (makeCurrent()) {
+        pauseSign_.Release();
+        if (sceneReady_) DeleteSceneLists();
+    }
     RC_->doneCurrent();
     RC_.reset();
     sceneReady_ = false;
@@ -135,7 +143,15 @@ void TfrmGL::resizeEvent(QResizeEvent*) {
 
 void TfrmGL::keyPressEvent(QKeyEvent* event) {
     // Auto-repeated presses count like any other: each one shifts the pile.
-    game_.FormKeyDown(virtualKeyCode(event->key()));
+    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+    game_.MainWindowKeyDown(virtualKeyCode(event->key()), control, event->isAutoRepeat());
+}
+
+void TfrmGL::applicationStateChanged(Qt::ApplicationState state) {
+    // Only leaving the program pauses; coming back waits for the player's key.
+    // A dialog of the game open at that moment keeps the game as it is.
+    if (state == Qt::ApplicationActive || !RC_ || GameDialogIsOpen()) return;
+    game_.ApplicationInactive();
 }
 
 QPoint TfrmGL::devicePoint(const QPointF& logical) const {

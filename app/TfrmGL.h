@@ -9,6 +9,7 @@
 #include "QtPlatform.h"
 #include "game/Game.h"
 #include "view/Camera.h"
+#include "view/PauseSign.h"
 
 namespace kuvaro {
 
@@ -27,8 +28,9 @@ public:
     // std::runtime_error when no OpenGL context can be had.
     void FormCreate(const std::string& programDirectory);
 
-    // Draws the whole frame from the game state and presents it, at once.
-    // Does nothing while the window cannot be seen or has no context.
+    // Draws the whole frame from the game state and presents it, at once, with
+    // the "Paused" sign over it while the game is paused. Does nothing while
+    // the window cannot be seen or has no context.
     void FormPaint_();
 
     // A redraw asked for by the rules. Paced, it marks the window as needing
@@ -69,11 +71,13 @@ private:
     void paintFrame();
     bool makeCurrent();
     QPoint devicePoint(const QPointF& logical) const;
+    void applicationStateChanged(Qt::ApplicationState state);
 
     FrameScheduler frames_;
     QtPlatform platform_;
     Game game_;
     Camera camera_;
+    PauseSign pauseSign_;
     std::unique_ptr<QOpenGLContext> RC_;
     bool sceneReady_ = false;
     bool projectionSet_ = false;

@@ -1,0 +1,275 @@
+// The pause and the ball keys in the real window: P and the frames it holds,
+// the sign in the frame read back, Ctrl+N, F1 and Ctrl+Q, and the pause that
+// comes when another program takes the focus.
+#include <GL/gl.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QTest>
+
+#include "ModalCloser.h"
+#include "ProgramFixture.h"
+#include "game/MenuCommands.h"
+#include "results/dialogs/ResultsDialog.h"
+#include "view/PauseSign.h"
+
+namespace kuvaro {
+namespace {
+
+class PauseWindowTest : public ProgramFixture {
+protected:
+    GameTimers& timers() { return window().platform().timers(); }
+    bool anyTimerRunning() {
+        return timers().isActive(GameTimer::Timer1) || timers().isActive(GameTimer::TimerSec) ||
+               timers().isActive(GameTimer::TimerDemoSec);
+    }
+    // The fixture holds the figure still; here the game runs as it does for a player.
+    void letTheGameRun() {
+        window().platform().startTimer(GameTimer::Timer1);
+        window().platform().startTimer(GameTimer::TimerSec);
+    }
+
+    // The frame drawn from the state as it stands, read back from the window.
+    QImage frameNow() {
+        window().FormPaint_();
+        window().RC()->makeCurrent(&window());
+        const int side = qRound(window().height() * window().devicePixelRatio());
+        QImage image(side, side, QImage::Format_RGB888);
+        // QImage pads each row to four bytes, as OpenGL's default packing does.
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, side, side, GL_RGB, GL_UNSIGNED_BYTE, image.bits());
+        return image.mirrored();
+    }
+};
+
+TEST_F(PauseWindowTest, PHoldsTheFrameForASecondThenAnyKeyPlaysOn) {
+    letTheGameRun();
+    QTest::keyClick(&window(), Qt::Key_P);
+    ASSERT_TRUE(state().Paused);
+    EXPECT_FALSE(anyTimerRunning());
+    const int32_t steps = state().StepCount;
+    const int32_t seconds = state().GameSeconds;
+    const QImage first = frameNow();
+    QTest::qWait(1000);
+    EXPECT_TRUE(frameNow() == first);
+    EXPECT_EQ(state().StepCount, steps);
+    EXPECT_EQ(state().GameSeconds, seconds);
+
+    QTest::keyClick(&window(), Qt::Key_A);
+    EXPECT_FALSE(state().Paused);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state().StepCount > steps; }, 1000));
+}
+
+// The sign's colours, as the picture program paints them.
+bool isPanel(QColor c) {
+    return std::abs(c.red() - 255) <= 8 && std::abs(c.green() - 244) <= 8 &&
+           std::abs(c.blue() - 214) <= 8;
+}
+bool isInk(QColor c) {
+    return c.red() <= 48 && c.green() <= 52 && c.blue() <= 70;
+}
+
+// The sign spans 0.2 to 0.8 of the width and 0.425 to 0.575 of the height
+// (y downward, as the image is); two pixels either side of its edges are
+// left out.
+struct SignArea {
+    QRect inside, outside;
+};
+
+SignArea signAreaOf(const QImage& frame) {
+    const int side = frame.width();
+    const QRect sign(QPoint(qRound(0.2 * side), qRound(0.425 * side)),
+                     QPoint(qRound(0.8 * side) - 1, qRound(0.575 * side) - 1));
+    return {sign.adjusted(2, 2, -2, -2), sign.adjusted(-2, -2, 2, 2)};
+}
+
+TEST_F(PauseWindowTest, TheSignShowsInTheFrameOnlyWhilePaused) {
+    removeFigure();
+    const QImage before = frameNow();
+    QTest::keyClick(&window(), Qt::Key_Pause);
+    ASSERT_TRUE(state().Paused);
+    const QImage paused = frameNow();
+
+    const SignArea area = signAreaOf(paused);
+    int panel = 0, ink = 0, changedOutside = 0;
+    for (int y = 0; y < paused.height(); ++y) {
+        for (int x = 0; x < paused.width(); ++x) {
+            const QPoint at(x, y);
+            if (area.inside.contains(at)) {
+                panel += isPanel(paused.pixelColor(at));
+                ink += isInk(paused.pixelColor(at));
+            } else if (!area.outside.contains(at)) {
+                changedOutside += paused.pixel(at) != before.pixel(at);
+            }
+        }
+    }
+    const int signPixels = area.inside.width() * area.inside.height();
+    EXPECT_GT(panel, signPixels / 3);
+    EXPECT_GT(ink, signPixels / 20);
+    EXPECT_EQ(changedOutside, 0);
+
+    // Resumed, the frame is again exactly the frame without a pause.
+    QTest::keyClick(&window(), Qt::Key_Space);
+    holdFigureStill();
+    EXPECT_TRUE(frameNow() == before);
+}
+
+TEST_F(PauseWindowTest, ADragWhilePausedTurnsTheViewAndRedraws) {
+    QTest::keyClick(&window(), Qt::Key_P);
+    const QImage before = frameNow();
+    const float angle = window().camera().CameraAngle;
+    QTest::mousePress(&window(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 200));
+    QTest::mouseMove(&window(), QPoint(140, 200));
+    QTest::mouseRelease(&window(), Qt::LeftButton, Qt::NoModifier, QPoint(140, 200));
+    EXPECT_NE(window().camera().CameraAngle, angle);
+    EXPECT_TRUE(state().Paused);
+    EXPECT_FALSE(anyTimerRunning());
+    EXPECT_FALSE(frameNow() == before);
+}
+
+TEST_F(PauseWindowTest, CtrlNStartsANewGame) {
+    state().Board.set(5, 5, 1);
+    state().Bonus = 7;
+    QTest::keyClick(&window(), Qt::Key_N, Qt::ControlModifier);
+    holdFigureStill();
+    EXPECT_EQ(playAreaBlockCount(state()), 1);
+    EXPECT_EQ(state().Board.at(10, 12), 1);
+    EXPECT_EQ(state().Bonus, 0);
+}
+
+TEST_F(PauseWindowTest, NWithoutCtrlIsJustAKey) {
+    state().Board.set(5, 5, 1);
+    QTest::keyClick(&window(), Qt::Key_N);
+    holdFigureStill();
+    EXPECT_EQ(playAreaBlockCount(state()), 2);
+}
+
+TEST_F(PauseWindowTest, F1OpensTheAboutDialogModally) {
+    ModalCloser closer;
+    QTest::keyClick(&window(), Qt::Key_F1);
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_EQ(closer.seen()[0].className, "kuvaro::TFormA");
+    EXPECT_TRUE(timers().isActive(GameTimer::Timer1));
+}
+
+TEST_F(PauseWindowTest, CtrlQEndsTheProgramWithStatusZero) {
+    EXPECT_EQ(
+        runMainLoopWith([this] { QTest::keyClick(&window(), Qt::Key_Q, Qt::ControlModifier); }), 0);
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_EQ(window().RC(), nullptr);
+}
+
+// The sign's picture is read at start-up with the others, and its absence
+// stops the program the same way, naming the file.
+TEST(PauseSignPictureTest, AMissingSignPictureStopsTheProgramLikeTheOthers) {
+    RuntimeCopy runtime;
+    runtime.remove(PauseSignPicture);
+    ModalCloser closer;
+    const std::unique_ptr<KuvaroProgram> program = KuvaroProgram::start(runtime.path());
+    EXPECT_EQ(program, nullptr);
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_EQ(closer.seen()[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(closer.seen()[0].text.contains(runtime.filePath(PauseSignPicture)));
+}
+
+// Another program on the same display that takes the keyboard focus while it
+// runs.
+class OtherProgram {
+public:
+    OtherProgram() { process_.start(QStringLiteral(KUVARO_FOCUS_TAKER), QStringList()); }
+    ~OtherProgram() {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    bool started() { return process_.waitForStarted(); }
+
+private:
+    QProcess process_;
+};
+
+bool applicationTurnsInactive() {
+    return QTest::qWaitFor(
+        [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000);
+}
+
+class LeavingTheProgramTest : public PauseWindowTest {
+protected:
+    // The game's window has the focus, as when the player plays.
+    bool activate(QWindow& active) {
+        active.requestActivate();
+        return QTest::qWaitForWindowActive(&active) &&
+               QGuiApplication::applicationState() == Qt::ApplicationActive;
+    }
+};
+
+TEST_F(LeavingTheProgramTest, AnotherProgramTakingTheFocusPausesTheGame) {
+    letTheGameRun();
+    ASSERT_TRUE(activate(window()));
+    OtherProgram other;
+    ASSERT_TRUE(other.started());
+    ASSERT_TRUE(applicationTurnsInactive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state().Paused; }, 1000));
+    EXPECT_FALSE(anyTimerRunning());
+}
+
+TEST_F(LeavingTheProgramTest, TheDemoGoesOnWhenAnotherProgramTakesTheFocus) {
+    window().game().RunMenuCommand(MenuCommand::Demo);
+    ASSERT_TRUE(activate(window()));
+    OtherProgram other;
+    ASSERT_TRUE(other.started());
+    ASSERT_TRUE(applicationTurnsInactive());
+    QTest::qWait(100);
+    EXPECT_FALSE(state().Paused);
+    EXPECT_TRUE(state().DemoMode);
+    EXPECT_TRUE(timers().isActive(GameTimer::TimerDemoSec));
+    EXPECT_TRUE(timers().isActive(GameTimer::Timer1));
+}
+
+// With the About dialog open the game goes on as it always has, and finds
+// itself unpaused when the dialog closes.
+TEST_F(LeavingTheProgramTest, AnOpenDialogKeepsTheGameFromPausing) {
+    letTheGameRun();
+    bool left = false;
+    ModalCloser player([&](QDialog& about) {
+        if (activate(*about.windowHandle())) {
+            OtherProgram other;
+            left = other.started() && applicationTurnsInactive();
+            QTest::qWait(100);
+        }
+        ModalCloser::clickButton(about, "Button1");
+    });
+    QTest::keyClick(&window(), Qt::Key_F1);
+    ASSERT_EQ(player.seen().size(), 1u);
+    ASSERT_TRUE(left);
+    EXPECT_FALSE(state().Paused);
+    EXPECT_TRUE(timers().isActive(GameTimer::Timer1));
+    EXPECT_TRUE(timers().isActive(GameTimer::TimerSec));
+}
+
+// The results opened from About stay on screen, not modal, while the game
+// goes on behind them; they too keep the game from pausing.
+TEST_F(LeavingTheProgramTest, ResultsLeftOpenFromAboutKeepTheGameFromPausing) {
+    letTheGameRun();
+    {
+        ModalCloser player([](QDialog& about) {
+            ModalCloser::clickButton(about, "Button5");
+            ModalCloser::clickButton(about, "Button1");
+        });
+        QTest::keyClick(&window(), Qt::Key_F1);
+        ASSERT_EQ(player.seen().size(), 1u);
+    }
+    ASSERT_TRUE(program_->FormR().isVisible());
+    ASSERT_TRUE(activate(window()));
+    OtherProgram other;
+    ASSERT_TRUE(other.started());
+    ASSERT_TRUE(applicationTurnsInactive());
+    QTest::qWait(100);
+    EXPECT_FALSE(state().Paused);
+    EXPECT_TRUE(timers().isActive(GameTimer::Timer1));
+    program_->FormR().close();
+}
+
+}  // namespace
+}  // namespace kuvaro
