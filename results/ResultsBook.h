@@ -19,7 +19,9 @@ struct ResultsRow {
 // Rows 0..20; only rows 1..12 are ever used, row 1 is the best result.
 using ResultsTable = std::array<ResultsRow, 21>;
 
-// What a load needs of the game to merge a finished game's record.
+// What a load needs of the game to merge a finished game's record. Bonus and
+// GameSeconds are the record's own, taken when the player confirmed the name:
+// a record that waits for a later load keeps the numbers of its game.
 struct PendingRecord {
     const std::string& PlayerName;
     std::string& PendingRecordName;  // not empty: a record waits; the merge empties it

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -16,8 +17,17 @@ constexpr char kCarriageReturn = '\r';
 constexpr char kLineFeed = '\n';
 constexpr char kEndOfFile = '\x1a';
 
-bool IsLineBreak(char c) {
-    return c == kCarriageReturn || c == kLineFeed || c == kEndOfFile;
+// Where the first CR, LF or byte 26 stands in bytes, or bytes.size(). Each
+// byte is looked for with memchr, which is many times faster than a test of
+// every byte: a file of one endless line is scanned at the speed of memory.
+// At most nine lines are read, so the three scans a line cost stay few.
+std::size_t LineBreakIn(std::string_view bytes) {
+    std::size_t stop = bytes.size();
+    for (const char wanted : {kCarriageReturn, kLineFeed, kEndOfFile}) {
+        const void* found = std::memchr(bytes.data(), wanted, stop);
+        if (found) stop = static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data());
+    }
+    return stop;
 }
 
 // Buffered reading of a descriptor, retried on interruption.
@@ -76,11 +86,10 @@ void TakeLineBreak(ByteSource& source) {
 std::string ReadOneLine(ByteSource& source) {
     std::string line;
     for (std::string_view bytes = source.Available(); !bytes.empty(); bytes = source.Available()) {
-        const auto stop = std::find_if(bytes.begin(), bytes.end(), IsLineBreak);
-        const auto length = static_cast<std::size_t>(stop - bytes.begin());
+        const std::size_t length = LineBreakIn(bytes);
         AppendCapped(line, bytes.substr(0, length));
         source.Take(length);
-        if (stop != bytes.end()) {
+        if (length < bytes.size()) {
             TakeLineBreak(source);
             break;
         }

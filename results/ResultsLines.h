@@ -13,8 +13,10 @@ struct ResultsLines {
 };
 
 // A line longer than this keeps its first kMaxLineBytes bytes; the rest of it is
-// skipped, so a file of one endless line cannot exhaust memory.
-inline constexpr std::size_t kMaxLineBytes = std::size_t{16} << 20;
+// skipped and the next line is read as usual. A row of the table is a name and
+// three numbers, so this is far beyond any real line, and a file of one endless
+// line costs neither memory nor, in the dialog's cells and boxes, time.
+inline constexpr std::size_t kMaxLineBytes = std::size_t{64} << 10;
 
 // Reads at most maxLines lines from an open descriptor. A line ends at CR LF, at a
 // lone CR or at a lone LF; byte 26 ends the file. Any other byte is kept as it is.

@@ -15,13 +15,17 @@ namespace {
 
 constexpr std::size_t kRowsPerLoad = 9;
 
-// Stores the lines into rows 1.. in order. A line whose bonus has no integer
-// value stops the storing; the rows before it keep their new content.
+// Stores the lines into rows 1.. in order and gives the error of the first line
+// whose bonus has no integer value. Such a line is stored as it stands, and so
+// are the lines after it: OK then writes the whole file back, and a single bad
+// field never wipes the rows that follow it.
 std::optional<std::string> StoreLines(ResultsTable& table, const std::vector<std::string>& lines) {
+    std::optional<std::string> firstError;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (auto error = StringOnPar(lines[i], table[i + 1])) return error;
+        auto error = StringOnPar(lines[i], table[i + 1]);
+        if (error && !firstError) firstError = std::move(error);
     }
-    return std::nullopt;
+    return firstError;
 }
 
 void Refresh(const std::function<void()>& labelLa) {
@@ -35,11 +39,12 @@ std::optional<std::string> ResultsBook::ReadResultFile(PendingRecord record) {
     // leaves the table as it was.
     const ResultsLines read = ReadResultsFile(ResultsFilePath(ResultsDir), kRowsPerLoad);
     if (read.error != 0) return FileErrorText(read.error);
+    // After a bad line the cells are not refreshed and no record is merged; it
+    // stays pending for the next load that finds no bad line.
     if (auto error = StoreLines(Table, read.lines)) return error;
     Refresh(Label_La);
 
-    int row = kLastInsertionRow;
-    if (auto error = FindInsertionRow(Table, record.Bonus, row)) return error;
+    const int row = FindInsertionRow(Table, record.Bonus);
     if (record.PendingRecordName.empty()) return std::nullopt;
     MergeRecord(Table, row, record);
     Refresh(Label_La);

@@ -4,17 +4,12 @@
 
 namespace kuvaro {
 
-std::optional<std::string> FindInsertionRow(const ResultsTable& table, int32_t bonus, int& row) {
-    for (int candidate = 1; candidate <= kLastInsertionRow; ++candidate) {
-        const std::optional<int32_t> value = IntegerValue(table[candidate].bonus);
-        if (!value) return InvalidIntegerText(table[candidate].bonus);
-        if (*value < bonus) {
-            row = candidate;
-            return std::nullopt;
-        }
+int FindInsertionRow(const ResultsTable& table, int32_t bonus) {
+    for (int row = 1; row <= kLastInsertionRow; ++row) {
+        const std::optional<int32_t> value = IntegerValue(table[row].bonus);
+        if (value && *value < bonus) return row;
     }
-    row = kLastInsertionRow;
-    return std::nullopt;
+    return kLastInsertionRow;
 }
 
 void MergeRecord(ResultsTable& table, int row, const PendingRecord& record) {

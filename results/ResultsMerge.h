@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-#include <string>
+#include <cstdint>
 
 #include "results/ResultsBook.h"
 
@@ -12,8 +11,10 @@ inline constexpr int kLastInsertionRow = 11;
 
 // The row a record with this bonus goes to: the first of rows 1..11 whose bonus is
 // less than it (an equal bonus is passed over, so the older record stays above),
-// or row 11. A bonus field without an integer value met on the way is an error.
-std::optional<std::string> FindInsertionRow(const ResultsTable& table, int32_t bonus, int& row);
+// or row 11. A row whose bonus has no integer value (a bad line of an earlier
+// load, kept for the player to mend) is passed over too: it can never block a
+// record from being merged.
+int FindInsertionRow(const ResultsTable& table, int32_t bonus);
 
 // Moves rows row..11 one down (row 12 is lost) and writes the player's name, bonus
 // and seconds into row. Its spare field keeps what the shift left there.

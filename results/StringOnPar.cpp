@@ -23,9 +23,8 @@ ResultsRow SplitResultsLine(std::string_view line) {
 }
 
 std::optional<std::string> StringOnPar(std::string_view line, ResultsRow& row) {
-    ResultsRow split = SplitResultsLine(line);
-    if (!IntegerValue(split.bonus)) return InvalidIntegerText(split.bonus);
-    row = std::move(split);
+    row = SplitResultsLine(line);
+    if (!IntegerValue(row.bonus)) return InvalidIntegerText(row.bonus);
     return std::nullopt;
 }
 

@@ -1,7 +1,7 @@
 // Feeds any bytes to the results file as the game would meet them: load with a
 // record pending, merge, save, then load what was saved and save it again. The
 // reader must survive every input, and whatever the game saves must read back
-// to the same table and the same bytes.
+// to the same table and the same bytes, bad lines included.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "results/IntegerValue.h"
 #include "results/ResultsBook.h"
 #include "results/ResultsFileText.h"
 
@@ -67,6 +68,13 @@ void Check(bool condition) {
     if (!condition) std::abort();
 }
 
+bool HasBadBonus(const kuvaro::ResultsTable& table) {
+    for (int row = 1; row <= 8; ++row) {
+        if (!kuvaro::IntegerValue(FileSafeField(table[row].bonus))) return true;
+    }
+    return false;
+}
+
 bool SameRowAsSaved(const ResultsRow& reread, const ResultsRow& saved) {
     return reread.name == FileSafeField(saved.name) && reread.bonus == FileSafeField(saved.bonus) &&
            reread.seconds == FileSafeField(saved.seconds) &&
@@ -90,11 +98,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string saved = ReadFile(dir + "stat.txt");
     Check(saved == kuvaro::ResultsFileText(book.Table));
 
+    // A line with a bad bonus is kept and saved back as it stood, so reading
+    // what was saved fails exactly when such a line is among rows 1..8, and
+    // still reads every row.
     ResultsBook reread;
     reread.ResultsDir = dir;
     std::string noName;
     std::string nothingPending;
-    Check(!reread.ReadResultFile({noName, nothingPending, 0, 0}));
+    const bool rereadFailed = reread.ReadResultFile({noName, nothingPending, 0, 0}).has_value();
+    Check(rereadFailed == HasBadBonus(book.Table));
     for (int row = 1; row <= 8; ++row)
         Check(SameRowAsSaved(reread.Table[row], book.Table[row]));
     Check(!reread.Save());

@@ -62,19 +62,24 @@ TEST_F(ResultsLinesTest, StopsAtNineLinesOfThousands) {
     EXPECT_EQ(read.lines[8], "n8,1,,,");
 }
 
-TEST_F(ResultsLinesTest, ReadsALineOfSeveralMegabytes) {
-    const std::string longName(5 << 20, 'x');
-    const ResultsLines read = ReadBack(longName + ",7,,,\r\nnext");
+TEST_F(ResultsLinesTest, KeepsALineOfExactlyTheLongestLength) {
+    const std::string longest(kMaxLineBytes, 'x');
+    const ResultsLines read = ReadBack(longest + "\r\nnext");
     ASSERT_EQ(read.lines.size(), 2u);
-    EXPECT_EQ(read.lines[0], longName + ",7,,,");
+    EXPECT_EQ(read.lines[0], longest);
     EXPECT_EQ(read.lines[1], "next");
 }
 
-TEST_F(ResultsLinesTest, CutsAnEndlessLineAndGoesOn) {
-    const ResultsLines read = ReadBack(std::string(kMaxLineBytes + 100, 'y') + "\r\nnext");
-    ASSERT_EQ(read.lines.size(), 2u);
-    EXPECT_EQ(read.lines[0].size(), kMaxLineBytes);
+// Of a line of several megabytes only the first 64 KiB are kept; the rest of
+// it, its commas and fields too, is skipped, and the lines after it are read.
+TEST_F(ResultsLinesTest, CutsALongLineAndReadsTheLinesAfterIt) {
+    const std::string longName(5 << 20, 'y');
+    const ResultsLines read = ReadBack(longName + ",7,,,\r\nnext\rlast");
+    EXPECT_EQ(kMaxLineBytes, 64u * 1024);
+    ASSERT_EQ(read.lines.size(), 3u);
+    EXPECT_EQ(read.lines[0], std::string(kMaxLineBytes, 'y'));
     EXPECT_EQ(read.lines[1], "next");
+    EXPECT_EQ(read.lines[2], "last");
 }
 
 TEST_F(ResultsLinesTest, RefusesADirectory) {

@@ -39,10 +39,13 @@ TEST(StringOnParTest, StoresALineWithAValidBonus) {
     EXPECT_EQ(row.name, "abc");
 }
 
-TEST(StringOnParTest, RefusesABadBonusAndLeavesTheRow) {
+// The line is kept as it stands, so that saving the table writes it back.
+TEST(StringOnParTest, ReportsABadBonusAndStoresTheLineAsItStands) {
     ResultsRow row{"old", "1", "2", "3"};
     EXPECT_EQ(StringOnPar("a,b,c,d", row), "'0b' is not a valid integer value");
-    EXPECT_EQ(row.name, "old");
+    EXPECT_EQ(row.name, "a");
+    EXPECT_EQ(row.bonus, "b");
+    EXPECT_EQ(row.spare, "d");
 }
 
 }  // namespace
