@@ -7,11 +7,9 @@
 namespace kuvaro {
 
 std::optional<std::string> ResultsBook::Save() {
-    // The new table is written beside the old file and renamed over it, so a
-    // failed save leaves the old file exactly as it was.
-    const std::string temporaryPath = ResultsDir + kResultsFileName + ".tmp";
-    const int error =
-        WriteWholeFile(ResultsFilePath(ResultsDir), temporaryPath, ResultsFileText(Table));
+    // A failed save leaves the old file exactly as it was (unless only an
+    // in-place write was possible; see WriteWholeFile).
+    const int error = WriteWholeFile(ResultsFilePath(ResultsDir), ResultsFileText(Table));
     if (error != 0) return FileErrorText(error);
     return std::nullopt;
 }

@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "results/SaveTarget.h"
+#include "results/UniqueFile.h"
+
 namespace kuvaro {
 
 namespace {
@@ -20,20 +23,9 @@ int WriteAll(int fd, std::string_view text) {
     return 0;
 }
 
-// The new file keeps the permissions of the one it replaces.
-void CopyPermissions(const std::string& from, int fd) {
-    struct stat status {};
-    if (::stat(from.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
-        ::fchmod(fd, status.st_mode & 07777);
-    }
-}
-
-// Writes text into the open temporary file and closes it.
-int FillAndClose(int fd, std::string_view text) {
-    int error = WriteAll(fd, text);
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    return error;
+int WriteAndFlush(int fd, std::string_view text) {
+    if (const int error = WriteAll(fd, text); error != 0) return error;
+    return ::fsync(fd) == 0 ? 0 : errno;
 }
 
 // Makes the rename itself last through a power cut. Best effort: the new file
@@ -41,27 +33,52 @@ int FillAndClose(int fd, std::string_view text) {
 void FlushDirectoryOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    FileDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.valid()) ::fsync(fd.get());
 }
 
-}  // namespace
+// The refusals of a folder that takes no new file.
+bool FolderRefusesNewFiles(int error) {
+    return error == EACCES || error == EPERM;
+}
 
-int WriteWholeFile(const std::string& path, const std::string& temporaryPath,
-                   std::string_view text) {
-    const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return errno;
-    CopyPermissions(path, fd);
-    int error = FillAndClose(fd, text);
-    if (error == 0 && ::rename(temporaryPath.c_str(), path.c_str()) != 0) error = errno;
+int WriteInPlace(FileDescriptor& fd, std::string_view text) {
+    int error = ::ftruncate(fd.get(), 0) == 0 ? 0 : errno;
+    if (error == 0) error = WriteAndFlush(fd.get(), text);
+    const int closeError = fd.close();
+    return error != 0 ? error : closeError;
+}
+
+int WriteBesideAndRename(SaveTarget& target, FileDescriptor fd, const std::string& temporaryPath,
+                         std::string_view text) {
+    // The new file keeps the permissions of the one it replaces.
+    if (target.existing.valid()) ::fchmod(fd.get(), target.mode);
+    target.existing.reset();
+    int error = WriteAndFlush(fd.get(), text);
+    const int closeError = fd.close();
+    if (error == 0) error = closeError;
+    if (error == 0 && ::rename(temporaryPath.c_str(), target.path.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(temporaryPath.c_str());
         return error;
     }
-    FlushDirectoryOf(path);
+    FlushDirectoryOf(target.path);
     return 0;
+}
+
+}  // namespace
+
+int WriteWholeFile(const std::string& path, std::string_view text) {
+    SaveTarget target;
+    if (const int error = OpenSaveTarget(path, target); error != 0) return error;
+    std::string temporaryPath;
+    int error = 0;
+    FileDescriptor fd = CreateUniqueFileBeside(target.path, temporaryPath, error);
+    if (fd.valid()) return WriteBesideAndRename(target, std::move(fd), temporaryPath, text);
+    if (target.existing.valid() && FolderRefusesNewFiles(error)) {
+        return WriteInPlace(target.existing, text);
+    }
+    return error;
 }
 
 }  // namespace kuvaro

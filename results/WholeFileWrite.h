@@ -5,11 +5,19 @@
 
 namespace kuvaro {
 
-// Replaces the file at path with text, whole or not at all: the text goes to
-// temporaryPath (same directory), is flushed to the disk and then renamed over
-// path. Returns 0, or the error number of the step that failed; on failure the
-// old file is untouched and the temporary file is removed.
-int WriteWholeFile(const std::string& path, const std::string& temporaryPath,
-                   std::string_view text);
+// Replaces the file at path with text, whole or not at all. The text goes to a
+// new file of a unique name beside the file, is flushed to the disk and then
+// renamed over it; on failure the old file is untouched and the new one removed.
+// A symbolic link at path is followed: the file it leads to is replaced, beside
+// itself, and the link stays. A file that is there but may not be written
+// (read-only) is refused, and so is anything that is no regular file.
+//
+// Where no new file can be made (a folder the player may not write) but the
+// file itself may be written, the text is written into the file in place:
+// truncated, written and flushed. A failure part-way then leaves the lines
+// written before it, and is reported all the same.
+//
+// Returns 0 or the error number of the step that failed.
+int WriteWholeFile(const std::string& path, std::string_view text);
 
 }  // namespace kuvaro

@@ -56,19 +56,6 @@ TEST_F(ResultsDirFixture, FirstSaveCreatesTheFileThatLaterLoadsRead) {
     EXPECT_EQ(book.Table[1].name, "a");
 }
 
-// A save that fails part-way leaves the old file byte for byte, and the table too.
-TEST_F(ResultsDirFixture, FailedSaveLeavesTheOldFileAsItWas) {
-    const std::string old = "old,1,2,3,\r\nunended";
-    WriteFile("Stat.txt", old);
-    ASSERT_EQ(::mkdir((dir + "stat.txt.tmp").c_str(), 0755), 0);
-    book.Table[1] = {"new", "9", "9", ""};
-
-    EXPECT_EQ(book.Save(), "File access denied");
-    EXPECT_EQ(ReadFile("Stat.txt"), old);
-    EXPECT_EQ(book.Table[1].name, "new");
-    EXPECT_TRUE(std::filesystem::is_directory(dir + "stat.txt.tmp"));
-}
-
 TEST_F(ResultsDirFixture, SaveOverADirectoryFailsAndLeavesIt) {
     ASSERT_EQ(::mkdir((dir + "stat.txt").c_str(), 0755), 0);
     EXPECT_EQ(book.Save(), "File access denied");

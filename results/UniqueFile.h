@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "results/FileDescriptor.h"
+
+namespace kuvaro {
+
+// Creates a new, empty file beside path (in the same directory, so that it can
+// be renamed over path) under a name that nothing else has: path, ".tmp-" and
+// random letters. It is created exclusively and never through a link, so
+// whatever already stands there, a link, a directory or another copy's file,
+// is never touched. Gives the open descriptor and the name, or an invalid
+// descriptor and the error number.
+FileDescriptor CreateUniqueFileBeside(const std::string& path, std::string& createdPath,
+                                      int& error);
+
+}  // namespace kuvaro
