@@ -91,7 +91,7 @@ void TFormA::showEvent(QShowEvent* event) {
 
 void TFormA::FormShow() {
     PlaceBesideMainWindow(*this, mainWindow_);
-    setWindowTitle(QString());
+    SetEmptyCaption(*this);
     Button1->setFocus();
 }
 

@@ -53,9 +53,13 @@ struct GameState {
     int32_t PickX = -1;
     int32_t PickY = -1;
 
-    // Written by the name dialog, read by the results load.
+    // Written by the name dialog, read by the results load. A confirmed record
+    // takes its game's Bonus and GameSeconds with it: the end of the game resets
+    // both, and a record that waits for a later load must not lose them.
     std::string PlayerName;
     std::string PendingRecordName;
+    int32_t PendingRecordBonus = 0;
+    int32_t PendingRecordSeconds = 0;
 };
 
 }  // namespace kuvaro

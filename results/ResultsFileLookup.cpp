@@ -57,4 +57,13 @@ std::string ResultsFilePath(const std::string& dir) {
     return FindResultsFile(dir).value_or(dir + kResultsFileName);
 }
 
+std::string ResultsFileFullPath(const std::string& dir) {
+    const std::string path = ResultsFilePath(dir);
+    if (!path.empty() && path.front() == '/') return path;
+    std::error_code error;
+    const fs::path current = fs::current_path(error);
+    if (error) return path;
+    return (current / path).lexically_normal().native();
+}
+
 }  // namespace kuvaro

@@ -17,4 +17,7 @@ std::optional<std::string> FindResultsFile(const std::string& dir);
 // any letter case, else dir + "stat.txt".
 std::string ResultsFilePath(const std::string& dir);
 
+// The same path from the root, as an error report names it to the player.
+std::string ResultsFileFullPath(const std::string& dir);
+
 }  // namespace kuvaro

@@ -46,6 +46,14 @@ void MakeToolDialog(QDialog& dialog, QSize clientSize) {
     MakeDialog(dialog, Qt::Tool, clientSize);
 }
 
+void SetEmptyCaption(QWidget& dialog) {
+    dialog.setWindowTitle(QString());
+    // The native window is made now if need be: made later, it would take
+    // the empty title and show the program's name.
+    dialog.winId();
+    dialog.windowHandle()->setTitle(QStringLiteral(" "));
+}
+
 void PlaceBesideMainWindow(QWidget& dialog, const QWindow* mainWindow) {
     if (!mainWindow) return;
     // QWidget::move places a window by its outer frame, as framePosition does.

@@ -26,6 +26,12 @@ void MakeFixedDialog(QDialog& dialog, QSize clientSize);
 // The same with the small title bar of a tool window.
 void MakeToolDialog(QDialog& dialog, QSize clientSize);
 
+// Sets the dialog's caption empty, with a title bar that is really empty: for
+// an empty title Qt hands the window system the program's name (the title bar
+// would read "kuvaro" on X11), so the native window's title is a lone space,
+// which shows nothing. windowTitle() stays empty.
+void SetEmptyCaption(QWidget& dialog);
+
 // Every dialog opens with its outer top-left corner 70 pixels right of and
 // below the main window's, whatever its earlier place. No main window (as in
 // the tests) leaves the dialog where it is.

@@ -1,6 +1,7 @@
 #include "results/dialogs/ErrorReport.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -22,13 +23,32 @@ QString ErrorMessageText(const std::string& error) {
     return text;
 }
 
-void ReportError(QWidget* parent, const std::string& error) {
+QString FileErrorMessageText(const std::string& error, const std::string& filePath) {
+    // A path keeps its bytes on disk; only its display is decoded.
+    return ErrorMessageText(error) + QLatin1Char('\n') +
+           QFile::decodeName(QByteArray::fromStdString(filePath));
+}
+
+namespace {
+
+void ShowErrorBox(QWidget* parent, const QString& text) {
     // A hidden parent (a dialog still being created) would place the box
     // where that dialog is not; the box then stands on its own.
     QWidget* owner = parent && parent->isVisible() ? parent : nullptr;
-    QMessageBox box(QMessageBox::Critical, ApplicationCaption(), ErrorMessageText(error),
-                    QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::Critical, ApplicationCaption(), text, QMessageBox::Ok, owner);
+    // The path is shown as it is, never read as rich text.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+}  // namespace
+
+void ReportError(QWidget* parent, const std::string& error) {
+    ShowErrorBox(parent, ErrorMessageText(error));
+}
+
+void ReportFileError(QWidget* parent, const std::string& error, const std::string& filePath) {
+    ShowErrorBox(parent, FileErrorMessageText(error, filePath));
 }
 
 }  // namespace kuvaro

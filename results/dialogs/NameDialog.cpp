@@ -13,6 +13,14 @@
 
 namespace kuvaro {
 
+namespace {
+
+// A name is one field of a line of the results table; a longer one could only
+// be pasted, and would fill the cells and the file with it.
+constexpr int kLongestName = 255;
+
+}  // namespace
+
 TFormInputName::TFormInputName(GameState& game, QWindow* mainWindow, QWidget* parent)
     : QDialog(parent), game_(game), mainWindow_(mainWindow) {
     MakeControls();
@@ -39,6 +47,7 @@ void TFormInputName::MakeControls() {
     EditName->setObjectName(QStringLiteral("EditName"));
     EditName->setGeometry(scale.rect(16, 16, 289, 24));
     EditName->setValidator(new NameValidator(EditName));
+    EditName->setMaxLength(kLongestName);
 
     Button1 = MakeButton(this, QStringLiteral("Button1"), QStringLiteral("OK"),
                          scale.rect(16, 128, 89, 25));
@@ -53,7 +62,7 @@ void TFormInputName::showEvent(QShowEvent* event) {
 }
 
 void TFormInputName::FormCreate() {
-    setWindowTitle(QString());
+    SetEmptyCaption(*this);
 }
 
 void TFormInputName::FormShow() {
@@ -69,6 +78,8 @@ void TFormInputName::Button1Click() {
     const std::string name = FileSafeName(EditName->text()).toStdString();
     game_.PlayerName = name;
     game_.PendingRecordName = name;
+    game_.PendingRecordBonus = game_.Bonus;
+    game_.PendingRecordSeconds = game_.GameSeconds;
     accept();
 }
 

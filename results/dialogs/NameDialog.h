@@ -12,9 +12,10 @@ class QWindow;
 namespace kuvaro {
 
 // The new-record dialog FormInputName: asks for the player's name, prefilled
-// with the last name confirmed. OK stores the name as PlayerName and as
-// PendingRecordName (a record waits to be merged); closing it by its title
-// bar stores nothing. Shown modally with exec().
+// with the last name confirmed (at most 255 characters). OK stores the name
+// as PlayerName and as PendingRecordName (a record waits to be merged), with
+// the game's Bonus and GameSeconds of that moment as the record's own;
+// closing it by its title bar stores nothing. Shown modally with exec().
 class TFormInputName : public QDialog {
     Q_OBJECT
 public:

@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include "results/ResultsFileLookup.h"
 #include "results/dialogs/DialogLook.h"
 #include "results/dialogs/ErrorReport.h"
 #include "results/dialogs/ResultsPanel.h"
@@ -89,7 +90,7 @@ void TFormR::ReturnAboveMainWindow() {
 }
 
 void TFormR::FormCreate() {
-    setWindowTitle(QString());
+    SetEmptyCaption(*this);
     Report(ReadResultFile());
 }
 
@@ -109,8 +110,9 @@ void TFormR::FormActivate() {
 }
 
 std::optional<std::string> TFormR::ReadResultFile() {
-    return book_.ReadResultFile(
-        PendingRecord{game_.PlayerName, game_.PendingRecordName, game_.Bonus, game_.GameSeconds});
+    return book_.ReadResultFile(PendingRecord{game_.PlayerName, game_.PendingRecordName,
+                                              game_.PendingRecordBonus,
+                                              game_.PendingRecordSeconds});
 }
 
 void TFormR::Button1Click() {
@@ -139,7 +141,7 @@ void TFormR::Report(const std::optional<std::string>& error) {
     if (!error) return;
     const bool wasActive = QApplication::activeWindow() == this;
     reporting_ = true;
-    ReportError(this, *error);
+    ReportFileError(this, *error, ResultsFileFullPath(book_.ResultsDir));
     reporting_ = false;
     // The window system may or may not give the activation back when the box
     // goes; asking for it makes exactly one activation come, which is skipped.

@@ -53,6 +53,9 @@ void playTheEndOfAGame(QDialog& dialog) {
         QTest::keyClicks(dialog.findChild<QLineEdit*>("EditName"), "Tester");
         ModalCloser::clickButton(dialog, "Button1");
     } else {
+        // The player reads the table once it is there: the dialog's activation
+        // loads it and merges the record.
+        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; }));
         ModalCloser::clickButton(dialog, "Button1");  // the results' OK saves them
     }
 }
@@ -73,6 +76,30 @@ TEST_F(EndOfGameTest, ABonusGameEndsWithTheMessageTheNameAndTheRecordSaved) {
     EXPECT_EQ(resultsFile().count("\r\n"), 8);
     EXPECT_EQ(state().Bonus, 0);
     EXPECT_EQ(state().GameSeconds, 0);
+}
+
+// The results file is missing when the game ends: the record waits. The
+// player's OK makes the file; the next opening of the results merges the
+// record with the bonus and seconds of its own game, not with the zeros the
+// end of the game left.
+TEST_F(EndOfGameTest, ARecordThatWaitsKeepsTheNumbersOfItsGame) {
+    QFile::remove(runtime_.resultsFilePath());
+    state().Bonus = 5;
+    state().GameSeconds = 42;
+    arrangeCollisionOnNextStep();
+    {
+        ModalCloser player(playTheEndOfAGame);
+        ASSERT_TRUE(runToTheEndOfTheGame());
+    }
+    ASSERT_FALSE(resultsFile().isEmpty()) << "OK made the file";
+    ASSERT_EQ(state().PendingRecordName, "Tester");
+    ASSERT_EQ(state().Bonus, 0);
+
+    ModalCloser player(playTheEndOfAGame);
+    program_->FormR().exec();
+
+    EXPECT_TRUE(resultsFile().startsWith("Tester,5,42,,\r\n")) << resultsFile().toStdString();
+    EXPECT_EQ(state().PendingRecordName, "");
 }
 
 // In the About dialog the player opens the best results beside it and

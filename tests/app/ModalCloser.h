@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -35,7 +36,7 @@ private:
     Play play_;
     QTimer poll_;
     std::vector<Seen> seen_;
-    bool playing_ = false;
+    QSet<QDialog*> playing_;
 };
 
 }  // namespace kuvaro

@@ -47,6 +47,15 @@ TEST_F(AboutDialogTest, OpensWithEmptyCaptionAndOkFocused) {
     EXPECT_EQ(result, QDialog::Accepted);
 }
 
+// Qt would hand X11 the program's name for an empty title; the title bar that
+// the window manager draws must be empty too.
+TEST_F(AboutDialogTest, TitleBarIsReallyEmpty) {
+    RunModal(about, [&] {
+        EXPECT_EQ(WaitForWindowManagerTitle(about, " "), " ");
+        Press(about, "Button1");
+    });
+}
+
 TEST_F(AboutDialogTest, HelpChangesNothing) {
     RunModal(about, [&] {
         Press(about, "Button3");

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -74,6 +75,28 @@ void Press(QWidget& dialog, const QString& buttonName) {
 QString LabelText(const QWidget& dialog, const QString& labelName) {
     const auto* label = dialog.findChild<QLabel*>(labelName);
     return label ? label->text() : QStringLiteral("<no %1>").arg(labelName);
+}
+
+QString WindowManagerTitle(const QWidget& window) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()),
+                                          QStringLiteral("_NET_WM_NAME")});
+    if (!xprop.waitForFinished(5000) || xprop.exitCode() != 0) return QStringLiteral("<unread>");
+    // _NET_WM_NAME(UTF8_STRING) = "the title"
+    const QString line = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    const qsizetype opening = line.indexOf(QLatin1String(" = \""));
+    if (opening < 0 || !line.endsWith(QLatin1Char('"'))) return QStringLiteral("<none>");
+    return line.mid(opening + 4, line.size() - opening - 5);
+}
+
+QString WaitForWindowManagerTitle(const QWidget& window, const QString& expected) {
+    QString title;
+    // A title that never comes is told by the value returned.
+    static_cast<void>(QTest::qWaitFor([&] {
+        title = WindowManagerTitle(window);
+        return title == expected;
+    }));
+    return title;
 }
 
 OtherWindow::OtherWindow() {

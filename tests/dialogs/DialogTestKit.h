@@ -26,6 +26,7 @@ public:
     explicit ResultsFolder(const QByteArray& statFile);
 
     std::string path() const { return dir_.path().toStdString() + "/"; }
+    QString directory() const { return dir_.path(); }
     QString file(const QString& name) const { return dir_.filePath(name); }
     void write(const QString& name, const QByteArray& bytes) const;
     QByteArray read(const QString& name) const;
@@ -54,6 +55,13 @@ int RunModal(QDialog& dialog, const std::function<void()>& whileOpen);
 void Press(QWidget& dialog, const QString& buttonName);
 
 QString LabelText(const QWidget& dialog, const QString& labelName);
+
+// The title that the window manager reads from the window's native window:
+// its _NET_WM_NAME property, as the X server holds it (read with xprop).
+// "<none>" when the property is not set, "<unread>" when xprop fails.
+QString WindowManagerTitle(const QWidget& window);
+// Waits until that title is the one expected, and gives it.
+QString WaitForWindowManagerTitle(const QWidget& window, const QString& expected);
 
 // Another window to take the activation from the dialogs under test.
 class OtherWindow : public QWidget {

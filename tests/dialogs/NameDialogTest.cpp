@@ -31,6 +31,16 @@ TEST_F(NameDialogTest, OpensWithTheLastConfirmedNameSelected) {
     });
 }
 
+// Made with an empty caption, whose title bar must be really empty (Qt would
+// hand X11 the program's name), and titled "Input form" when shown.
+TEST_F(NameDialogTest, EmptyCaptionIsReallyEmptyUntilShown) {
+    EXPECT_EQ(WaitForWindowManagerTitle(dialog, " "), " ");
+    RunModal(dialog, [&] {
+        EXPECT_EQ(WaitForWindowManagerTitle(dialog, "Input form"), "Input form");
+        Press(dialog, "Button1");
+    });
+}
+
 struct TypedName {
     const char* typed;
     const char* stored;  // UTF-8
@@ -81,6 +91,33 @@ TEST_F(NameDialogTest, PastedLineBreaksAndCommasDoNotReachTheName) {
     });
 
     EXPECT_EQ(game.PlayerName, "AnnLee!");
+}
+
+TEST_F(NameDialogTest, TakesAtMost255Characters) {
+    RunModal(dialog, [&] {
+        EditName()->clear();
+        EditName()->insert(QString(300, QLatin1Char('n')));
+        EXPECT_EQ(EditName()->text().size(), 255);
+        Press(dialog, "Button1");
+    });
+
+    EXPECT_EQ(game.PlayerName, std::string(255, 'n'));
+}
+
+// The record takes the numbers of its game with it when the name is
+// confirmed: the end of the game resets them before the record may be merged.
+TEST_F(NameDialogTest, ConfirmedRecordKeepsTheNumbersOfItsGame) {
+    game.Bonus = 45;
+    game.GameSeconds = 30;
+
+    RunModal(dialog, [&] {
+        Type(EditName(), "Eve");
+        Press(dialog, "Button1");
+    });
+
+    EXPECT_EQ(game.PendingRecordName, "Eve");
+    EXPECT_EQ(game.PendingRecordBonus, 45);
+    EXPECT_EQ(game.PendingRecordSeconds, 30);
 }
 
 TEST_F(NameDialogTest, TitleBarCloseStoresNothing) {

@@ -53,8 +53,11 @@ TEST_F(ResultsDialogTest, ActivationMergesThePendingRecord) {
     folder.write("Stat.txt", EightLines(kTwoRows));
     auto dialog = MakeDialog();
     game.PlayerName = game.PendingRecordName = "Eve";
-    game.Bonus = 45;
-    game.GameSeconds = 30;
+    game.PendingRecordBonus = 45;
+    game.PendingRecordSeconds = 30;
+    // The game has been reset since the name was confirmed.
+    game.Bonus = 0;
+    game.GameSeconds = 0;
 
     ASSERT_TRUE(Activate(*dialog));
 
@@ -71,7 +74,7 @@ TEST_F(ResultsDialogTest, MissingFileIsReportedOncePerLoadAndCellsKeepTheirTexts
 
     ASSERT_EQ(catcher.boxes().size(), 2) << "one at creation, one at activation";
     for (const auto& box : catcher.boxes()) {
-        EXPECT_EQ(box.text, "File not found.");
+        EXPECT_EQ(box.text, "File not found.\n" + folder.file("stat.txt"));
         EXPECT_EQ(box.icon, QMessageBox::Critical);
         EXPECT_EQ(box.caption, ApplicationCaption());
     }
@@ -84,8 +87,8 @@ TEST_F(ResultsDialogTest, OkSavesTheShownRowsAndCloses) {
     folder.write("Stat.txt", EightLines(kTwoRows));
     auto dialog = MakeDialog();
     game.PlayerName = game.PendingRecordName = "Eve";
-    game.Bonus = 60;
-    game.GameSeconds = 7;
+    game.PendingRecordBonus = 60;
+    game.PendingRecordSeconds = 7;
 
     const int result = RunModal(*dialog, [&] { Press(*dialog, "Button1"); });
 
@@ -97,22 +100,46 @@ TEST_F(ResultsDialogTest, OkSavesTheShownRowsAndCloses) {
 TEST_F(ResultsDialogTest, FailedSaveKeepsTheDialogTheTableAndTheOldFile) {
     const QByteArray oldFile = EightLines(kTwoRows);
     folder.write("Stat.txt", oldFile);
-    // A directory where the new file is written first makes the save fail.
-    ASSERT_TRUE(QDir().mkpath(folder.file("stat.txt.tmp")));
     auto dialog = MakeDialog();
     ASSERT_TRUE(Activate(*dialog));
     Press(*dialog, "Button2");  // Clear: the table now differs from the file
+    // The folder goes away (a disk taken out) before OK is pressed.
+    const QString away = folder.directory() + "-away";
+    ASSERT_TRUE(QDir().rename(folder.directory(), away));
 
     MessageBoxCatcher catcher;
     Press(*dialog, "Button1");
     QTest::qWait(300);
+    ASSERT_TRUE(QDir().rename(away, folder.directory()));
 
     ASSERT_EQ(catcher.boxes().size(), 1);
     EXPECT_EQ(catcher.boxes()[0].icon, QMessageBox::Critical);
-    EXPECT_TRUE(catcher.boxes()[0].text.endsWith('.'));
+    EXPECT_EQ(catcher.boxes()[0].text, "File not found.\n" + folder.file("stat.txt"))
+        << "the error, then the file it is about";
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(Row(*dialog, 1), QStringList({"", "", ""})) << "the table was reloaded";
+    EXPECT_EQ(Row(*dialog, 1), QStringList({"", "", ""})) << "the table was not reloaded";
     EXPECT_EQ(folder.read("Stat.txt"), oldFile);
+}
+
+// A bad bonus field in the middle of the file: the error is told once per
+// opening, every row is kept, and OK writes the file back as it was.
+TEST_F(ResultsDialogTest, BadLineIsReportedOnceAndSavedBackUnchanged) {
+    const QByteArray file = EightLines("Ann,50,120,,\r\nCat,4O,80,,\r\nBob,40,99,,\r\n");
+    folder.write("Stat.txt", file);
+    MessageBoxCatcher catcher;
+    auto dialog = MakeDialog();
+    ASSERT_EQ(catcher.boxes().size(), 1) << "at creation";
+
+    const int result = RunModal(*dialog, [&] {
+        QTest::qWait(300);  // a box whose closing reloaded would open again here
+        Press(*dialog, "Button1");
+    });
+
+    EXPECT_EQ(result, QDialog::Accepted);
+    ASSERT_EQ(catcher.boxes().size(), 2) << "one at creation, one at the opening";
+    EXPECT_EQ(catcher.boxes()[1].text,
+              "'04O' is not a valid integer value.\n" + folder.file("Stat.txt"));
+    EXPECT_EQ(folder.read("Stat.txt"), file);
 }
 
 TEST_F(ResultsDialogTest, ClearEmptiesTheCellsUntilTheNextActivation) {
