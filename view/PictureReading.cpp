@@ -1,5 +1,6 @@
 #include "view/PictureReading.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QString>
 #include <cstring>
 
+#include "view/PictureFile.h"
 #include "view/Scene.h"
 
 namespace kuvaro {
@@ -42,11 +44,17 @@ PicturePixels ReadPicture(const std::string& fileName) {
     const QString path = QString::fromStdString(fileName);
     const QFileInfo info(path);
     const std::string fullPath = QDir::cleanPath(info.absoluteFilePath()).toStdString();
-    if (!info.isFile()) throw PictureError(fullPath, "file not found");
+    QByteArray bytes = ReadPictureFile(fileName, fullPath);
+    // The reader fills the rows of a file cut short with whatever memory
+    // holds; such a picture is refused like any unreadable one.
+    if (bytes.size() < PromisedBmpLength(bytes)) {
+        throw PictureError(fullPath, "not a readable BMP picture: its pixels are cut short");
+    }
 
     // Only the BMP reader may take the file: a picture of another kind under
     // a .bmp name is refused rather than guessed at.
-    QImageReader reader(path, "bmp");
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
     if (!reader.canRead()) throw PictureError(fullPath, "not a readable BMP picture");
 

@@ -19,7 +19,8 @@ struct PicturePixels {
 };
 
 // Reads a BMP file; throws PictureError (with the file's full path) when the
-// file is missing, is not a readable BMP picture or has an unusable size.
+// file is missing, is no regular file, is not a readable BMP picture (one cut
+// short included) or has an unusable size.
 PicturePixels ReadPicture(const std::string& fileName);
 
 }  // namespace kuvaro

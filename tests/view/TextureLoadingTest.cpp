@@ -1,4 +1,5 @@
 #include <GL/gl.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -168,6 +169,23 @@ void WritePng(const QString& path) {
     ASSERT_TRUE(picture.save(path, "PNG"));
 }
 
+// A picture of 256 x 256 pixels, 24 bits each, of which only the first
+// 5,000 bytes made it to the disk.
+void WriteCutShort(const QString& path) {
+    QImage picture(256, 256, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    WriteBmp(path, picture);
+    ASSERT_TRUE(QFile::resize(path, 5000));
+}
+
+void MakeDirectory(const QString& path) {
+    ASSERT_TRUE(QDir().mkpath(path));
+}
+
+void MakePipe(const QString& path) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Pictures, RefusedPictureTest,
     ::testing::Values(
@@ -181,7 +199,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"too tall", [](const QString& path) { WriteBmpHeaderOnly(path, 2, 5000); },
                     "picture size 2 \u00d7 5000 is not usable"},
         RefusedCase{"empty", [](const QString& path) { WriteBmpHeaderOnly(path, 0, 5); },
-                    "not a readable BMP picture"}),
+                    "not a readable BMP picture"},
+        RefusedCase{"cut short", WriteCutShort, "not a readable BMP picture"},
+        RefusedCase{"header without pixels",
+                    [](const QString& path) { WriteBmpHeaderOnly(path, 4, 4); },
+                    "not a readable BMP picture"},
+        RefusedCase{"directory", MakeDirectory, "not a regular file"},
+        RefusedCase{"pipe", MakePipe, "not a regular file"}),
     [](const auto& info) {
         std::string name = info.param.label;
         std::replace(name.begin(), name.end(), ' ', '_');
