@@ -2,13 +2,15 @@
 
 #include <iostream>
 
+#include "WindowSystem.h"
 #include "results/dialogs/ErrorReport.h"
 
 namespace kuvaro {
 
 void reportFatalError(const std::string& error) {
     std::cerr << ErrorMessageText(error).toStdString() << std::endl;
-    ReportError(nullptr, error);
+    // A box that no one can see would wait for ever.
+    if (PlatformShowsWindows()) ReportError(nullptr, error);
 }
 
 }  // namespace kuvaro

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "ModalBoxes.h"
+#include "WindowSystem.h"
 
 namespace kuvaro {
 
@@ -65,7 +66,8 @@ int runKuvaro(int argc, char** argv) {
     // No floating-point operation may trap: a division by zero gives an
     // infinity, an invalid operation a NaN.
     fedisableexcept(FE_ALL_EXCEPT);
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = StartOnWindowSystem(argc, argv);
+    if (!application) return 1;
     std::unique_ptr<KuvaroProgram> program =
         KuvaroProgram::start(QCoreApplication::applicationDirPath());
     if (!program) return 1;
