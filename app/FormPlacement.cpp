@@ -18,4 +18,9 @@ QRect fitAndCentre(QSize outer, const QRect& screen) {
     return {screen.topLeft() + QPoint(left, top), outer};
 }
 
+WindowPlacement placeInFrame(QSize clientSize, const QMargins& frame, const QRect& screen) {
+    const QRect outer = fitAndCentre(clientSize.grownBy(frame), screen);
+    return {outer.size().shrunkBy(frame), outer.topLeft()};
+}
+
 }  // namespace kuvaro

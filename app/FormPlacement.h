@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMargins>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -15,5 +17,15 @@ QSize scaledToDensity(QSize designed, qreal logicalDotsPerInch);
 // screen: a side longer than the screen becomes the screen's side less 20,
 // then the window is centred, each half truncated.
 QRect fitAndCentre(QSize outer, const QRect& screen);
+
+// Where a window goes whose client area is laid out at clientSize, inside a
+// frame of the given margins (title bar and borders): its outer size fitted
+// to the screen and centred as above, and its client area what the frame
+// leaves of that outer size.
+struct WindowPlacement {
+    QSize client;
+    QPoint framePosition;
+};
+WindowPlacement placeInFrame(QSize clientSize, const QMargins& frame, const QRect& screen);
 
 }  // namespace kuvaro

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "FirstExposure.h"
 #include "FormPlacement.h"
 #include "KeyCodes.h"
 #include "OpenDialogs.h"
@@ -58,11 +59,23 @@ void TfrmGL::FormCreate(const std::string& programDirectory) {
 }
 
 void TfrmGL::fitToScreenAndCentre() {
-    const QMargins frame = frameMargins();
-    const QSize outer = size().grownBy(frame);
-    const QRect placed = fitAndCentre(outer, screen()->geometry());
-    resize(placed.size().shrunkBy(frame));
-    setFramePosition(placed.topLeft());
+    // The window system tells the frame's size only once the window stands in
+    // its frame on the screen. Until then the frame known now (none, before
+    // the window is shown) is the first estimate; at the first exposure the
+    // window is placed again, from the same laid-out size, with the real frame.
+    const QSize laidOut = size();
+    const WindowPlacement first = placeInFrame(laidOut, frameMargins(), screen()->geometry());
+    resize(first.client);
+    setFramePosition(first.framePosition);
+    RunWhenFirstExposed(*this, [this, laidOut, estimate = frameMargins()] {
+        if (frameMargins() == estimate) return;
+        const WindowPlacement placed = placeInFrame(laidOut, frameMargins(), screen()->geometry());
+        // By now the first resize has made the client area square, its height
+        // ruling (FormResize); the new height keeps it so.
+        const int side = placed.client.height();
+        resize(side, side);
+        setFramePosition(placed.framePosition);
+    });
 }
 
 void TfrmGL::createContext() {

@@ -7,7 +7,7 @@ KUVARO_PACKAGES=(
     g++ cmake make
     qt6-base-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
     libgtest-dev libbenchmark-dev
-    xvfb xauth x11-utils
+    xvfb xauth x11-utils openbox
     clang libclang-rt-dev
     fonts-dejavu-core fonts-liberation
 )

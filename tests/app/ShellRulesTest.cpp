@@ -67,6 +67,34 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"secondScreen", {437, 420}, {1280, 0, 1280, 1024}, {1701, 302, 437, 420}}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// The frame's title bar and borders count in the fit and the centring: a
+// window that fits without its frame may not fit with it.
+struct FramedCase {
+    const char* what;
+    QMargins frame;  // left, top, right, bottom
+    QRect screen;
+    QSize client;
+    QPoint framePosition;
+};
+
+class FramedPlacementTest : public ::testing::TestWithParam<FramedCase> {};
+
+TEST_P(FramedPlacementTest, FitsAndCentresTheOuterFrame) {
+    const WindowPlacement placed = placeInFrame({414, 396}, GetParam().frame, GetParam().screen);
+    EXPECT_EQ(placed.client, GetParam().client);
+    EXPECT_EQ(placed.framePosition, GetParam().framePosition);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, FramedPlacementTest,
+    ::testing::Values(
+        FramedCase{"noFrame", {}, {0, 0, 1280, 1024}, {414, 396}, {433, 314}},
+        FramedCase{"fitsWithItsFrame", {4, 22, 4, 4}, {0, 0, 1280, 1024}, {414, 396}, {429, 301}},
+        FramedCase{"frameMakesItTooTall", {4, 22, 4, 4}, {0, 0, 640, 400}, {414, 354}, {109, 10}},
+        FramedCase{"frameMakesItTooWide", {4, 22, 4, 4}, {0, 0, 420, 800}, {392, 396}, {10, 189}},
+        FramedCase{"secondScreen", {4, 22, 4, 4}, {1280, 0, 640, 400}, {414, 354}, {1389, 10}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 TEST(DensityTest, ScalesTheLayoutFrom120PixelsPerInch) {
     EXPECT_EQ(scaledToDensity(designedClientSize, 120), QSize(518, 495));
     EXPECT_EQ(scaledToDensity(designedClientSize, 96), QSize(414, 396));

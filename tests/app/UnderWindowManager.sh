@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs a command on a private Xvfb display with a small screen, under a small
+# window manager (openbox) that puts every window in a frame with a title bar.
+# Usage: UnderWindowManager.sh WIDTHxHEIGHTxDEPTH COMMAND [ARGUMENTS...]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+screen=$1
+shift
+source "$here/../../scripts/xvfb.sh"
+start_private_display "$screen"
+
+wm_log=$(mktemp)
+openbox --sm-disable >"$wm_log" 2>&1 &
+wm_pid=$!
+trap 'kill "$wm_pid" 2>/dev/null || true; kill "$KUVARO_XVFB_PID" 2>/dev/null || true; rm -f "$wm_log"' EXIT
+
+# The window manager is ready once it has announced itself on the root window.
+for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    cat "$wm_log" >&2
+    echo "the window manager did not start" >&2
+    exit 1
+fi
+
+# Tells the tests that a frame is to be expected.
+export KUVARO_WINDOW_MANAGER=openbox
+"$@"
