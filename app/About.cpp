@@ -1,7 +1,7 @@
 #include "About.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -11,6 +11,7 @@
 #include "results/dialogs/DensityScale.h"
 #include "results/dialogs/DialogLook.h"
 #include "results/dialogs/ResultsDialog.h"
+#include "view/BytePathFile.h"
 
 namespace kuvaro {
 
@@ -23,12 +24,20 @@ DensityScale ScaleFor(const QWindow* mainWindow) {
 }  // namespace
 
 TFormA::TFormA(TFormR* resultsForm, QWindow* mainWindow, const QString& pictureDir, QWidget* parent)
+    : TFormA(resultsForm, mainWindow,
+             QFile::encodeName(pictureDir.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                    : pictureDir)
+                 .toStdString(),
+             parent) {}
+
+TFormA::TFormA(TFormR* resultsForm, QWindow* mainWindow, const std::string& pictureDir,
+               QWidget* parent)
     : QDialog(parent), resultsForm_(resultsForm), mainWindow_(mainWindow) {
     const DensityScale scale = ScaleFor(mainWindow_);
     MakeFixedDialog(*this, scale.size(538, 260));
     setFont(SansSerifFont(scale(17), true));
     MakeTexts();
-    MakeProgramIcon(pictureDir.isEmpty() ? QCoreApplication::applicationDirPath() : pictureDir);
+    MakeProgramIcon(pictureDir);
     MakeButtons();
     KeepAboveMainWindow(*this, mainWindow_);
 }
@@ -54,12 +63,17 @@ void TFormA::MakeTexts() {
     aim->setGeometry(scale(120), scale(32), width, qMax(scale(38), aim->heightForWidth(width)));
 }
 
-void TFormA::MakeProgramIcon(const QString& pictureDir) {
+void TFormA::MakeProgramIcon(const std::string& pictureDir) {
     const DensityScale scale = ScaleFor(mainWindow_);
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("ProgramIcon"));
     // A missing or unreadable picture leaves the place empty.
-    const QPixmap picture(QDir(pictureDir).filePath(QStringLiteral("ProgramIcon.bmp")));
+    QPixmap picture;
+    QFile file;
+    const std::string separator = pictureDir.empty() || pictureDir.back() == '/' ? "" : "/";
+    if (OpenByBytes(file, pictureDir + separator + "ProgramIcon.bmp")) {
+        picture.loadFromData(file.readAll(), "BMP");
+    }
     icon->setPixmap(picture);
     const QSize size = picture.isNull() ? QSize(88, 46) : picture.size();
     icon->setGeometry(QRect(QPoint(scale(18), scale(15)), size));

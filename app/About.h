@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <string>
 
 class QPushButton;
 class QWindow;
@@ -23,6 +24,10 @@ public:
     // from pictureDir, by default the program's own directory.
     TFormA(TFormR* resultsForm, QWindow* mainWindow, const QString& pictureDir = QString(),
            QWidget* parent = nullptr);
+    // The same with the picture folder's name as bytes, as the file system
+    // holds it (it need not be valid text).
+    TFormA(TFormR* resultsForm, QWindow* mainWindow, const std::string& pictureDir,
+           QWidget* parent = nullptr);
 
     // The start-up makes this dialog before the results dialog.
     void SetResultsForm(TFormR* resultsForm);
@@ -32,7 +37,7 @@ protected:
 
 private:
     void MakeTexts();
-    void MakeProgramIcon(const QString& pictureDir);
+    void MakeProgramIcon(const std::string& pictureDir);
     void MakeButtons();
     void FormShow();
     void cancel_();

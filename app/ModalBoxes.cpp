@@ -8,7 +8,8 @@
 namespace kuvaro {
 
 void reportFatalError(const std::string& error) {
-    std::cerr << ErrorMessageText(error).toStdString() << std::endl;
+    // The error's own bytes: a path in it need not be valid text.
+    std::cerr << error << (error.ends_with('.') ? "" : ".") << std::endl;
     // A box that no one can see would wait for ever.
     if (PlatformShowsWindows()) ReportError(nullptr, error);
 }

@@ -1,14 +1,13 @@
 #include "view/PictureReading.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QSize>
 #include <QString>
 #include <cstring>
 
+#include "view/BytePathFile.h"
 #include "view/PictureFile.h"
 #include "view/Scene.h"
 
@@ -41,9 +40,9 @@ std::vector<unsigned char> BottomUpRows(const QImage& rgbImage) {
 }  // namespace
 
 PicturePixels ReadPicture(const std::string& fileName) {
-    const QString path = QString::fromStdString(fileName);
-    const QFileInfo info(path);
-    const std::string fullPath = QDir::cleanPath(info.absoluteFilePath()).toStdString();
+    // The name is used as bytes throughout, never as text: a folder whose name
+    // is not valid UTF-8 holds its pictures as well as any other.
+    const std::string fullPath = AbsoluteCleanPath(fileName);
     QByteArray bytes = ReadPictureFile(fileName, fullPath);
     // The reader fills the rows of a file cut short with whatever memory
     // holds; such a picture is refused like any unreadable one.

@@ -14,7 +14,12 @@ QString CaptionFromProgramPath(const QString& programPath) {
 }
 
 QString ApplicationCaption() {
-    return CaptionFromProgramPath(QCoreApplication::applicationFilePath());
+    // Qt gives no path for a program whose folder name is not valid text; the
+    // link to the program file still ends in its name.
+    QString programPath = QCoreApplication::applicationFilePath();
+    if (programPath.isEmpty())
+        programPath = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    return CaptionFromProgramPath(programPath);
 }
 
 QString ErrorMessageText(const std::string& error) {
