@@ -3,19 +3,27 @@
 #include <fenv.h>
 
 #include <QApplication>
+#include <QFile>
 #include <exception>
+#include <optional>
 
+#include "AppIdentity.h"
+#include "CommandLine.h"
 #include "ModalBoxes.h"
 #include "WindowSystem.h"
 
 namespace kuvaro {
 
-std::unique_ptr<KuvaroProgram> KuvaroProgram::start(const QString& programDirectory) {
+std::unique_ptr<KuvaroProgram> KuvaroProgram::start(const RuntimePaths& paths) {
     std::unique_ptr<KuvaroProgram> program(new KuvaroProgram);
-    if (!program->createMainWindow(programDirectory)) return nullptr;
-    program->createDialogs(programDirectory);
+    if (!program->createMainWindow(paths.pictureDir)) return nullptr;
+    program->createDialogs(paths);
     program->connectDialogs();
     return program;
+}
+
+std::unique_ptr<KuvaroProgram> KuvaroProgram::start(const QString& programDirectory) {
+    return start(RuntimePaths::Beside(QFile::encodeName(programDirectory).toStdString()));
 }
 
 KuvaroProgram::~KuvaroProgram() {
@@ -23,10 +31,10 @@ KuvaroProgram::~KuvaroProgram() {
     if (frmGL_) frmGL_->platform().setDialogs({});
 }
 
-bool KuvaroProgram::createMainWindow(const QString& programDirectory) {
+bool KuvaroProgram::createMainWindow(const std::string& pictureDir) {
     frmGL_ = std::make_unique<TfrmGL>();
     try {
-        frmGL_->FormCreate(programDirectory.toStdString() + "/");
+        frmGL_->FormCreate(pictureDir);
     } catch (const std::exception& error) {
         // Without its pictures or its context the window could show nothing
         // of the game, so the program stops here instead of running blind.
@@ -37,12 +45,12 @@ bool KuvaroProgram::createMainWindow(const QString& programDirectory) {
     return true;
 }
 
-void KuvaroProgram::createDialogs(const QString& programDirectory) {
+void KuvaroProgram::createDialogs(const RuntimePaths& paths) {
     GameState& state = frmGL_->game().state();
-    FormA_ = std::make_unique<TFormA>(nullptr, frmGL_.get(), programDirectory);
+    FormA_ = std::make_unique<TFormA>(nullptr, frmGL_.get(), paths.pictureDir);
     FormInputName_ = std::make_unique<TFormInputName>(state, frmGL_.get());
     // Made last: its first load may report an error, before the main window shows.
-    FormR_ = std::make_unique<TFormR>(state, programDirectory.toStdString() + "/", frmGL_.get());
+    FormR_ = std::make_unique<TFormR>(state, paths.resultsDir, frmGL_.get());
     FormA_->SetResultsForm(FormR_.get());
 }
 
@@ -66,10 +74,12 @@ int runKuvaro(int argc, char** argv) {
     // No floating-point operation may trap: a division by zero gives an
     // infinity, an invalid operation a NaN.
     fedisableexcept(FE_ALL_EXCEPT);
+    if (const std::optional<int> status = AnswerBeforeStart(argc, argv)) return *status;
     const std::unique_ptr<QApplication> application = StartOnWindowSystem(argc, argv);
     if (!application) return 1;
-    std::unique_ptr<KuvaroProgram> program =
-        KuvaroProgram::start(QCoreApplication::applicationDirPath());
+    if (const std::optional<int> status = RefuseAfterStart()) return *status;
+    IntroduceToTheDesktop();
+    std::unique_ptr<KuvaroProgram> program = KuvaroProgram::start(FindRuntimePaths());
     if (!program) return 1;
     program->show();
     return QApplication::exec();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "About.h"
+#include "RuntimePaths.h"
 #include "TfrmGL.h"
 #include "results/dialogs/NameDialog.h"
 #include "results/dialogs/ResultsDialog.h"
@@ -14,9 +15,11 @@ namespace kuvaro {
 class KuvaroProgram {
 public:
     // Creates the main window (its FormCreate included), then the dialogs,
-    // hidden, with the pictures and the results file in programDirectory.
+    // hidden, with the pictures and the results file where paths say.
     // A failure that leaves no playable game is reported (error box and
     // stderr) and gives null.
+    static std::unique_ptr<KuvaroProgram> start(const RuntimePaths& paths);
+    // The same with the pictures and the results file in programDirectory.
     static std::unique_ptr<KuvaroProgram> start(const QString& programDirectory);
     ~KuvaroProgram();
 
@@ -28,8 +31,8 @@ public:
 
 private:
     KuvaroProgram() = default;
-    bool createMainWindow(const QString& programDirectory);
-    void createDialogs(const QString& programDirectory);
+    bool createMainWindow(const std::string& pictureDir);
+    void createDialogs(const RuntimePaths& paths);
     void connectDialogs();
     void showResultsModally();
 

@@ -1,0 +1,102 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "AppIdentity.h"
+
+namespace kuvaro {
+
+namespace {
+
+// Qt's options are single-dash words (-platform, -reverse); read as words they
+// are merely unknown here, and are never taken for -v or -h run together.
+void DescribeOptions(QCommandLineParser& parser) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral(
+        "Kuvaro: a 3-D puzzle game. Move the pile so that the flying figures fill the ring\n"
+        "around the marker. The best results are kept in stat.txt beside the program or,\n"
+        "for an installed game, in ~/.local/share/kuvaro/."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+QString ProgramName(const QStringList& arguments) {
+    const QString name = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).fileName();
+    return name.isEmpty() ? QStringLiteral("kuvaro") : name;
+}
+
+CommandLineAnswer Refusal(const QStringList& arguments, const QString& reason) {
+    const QString program = ProgramName(arguments);
+    return {2,
+            {},
+            program + QStringLiteral(": ") + reason + QStringLiteral("\nTry '") + program +
+                QStringLiteral(" --help' for more information.\n")};
+}
+
+QStringList ArgumentList(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QFile::decodeName(argv[i]);
+    return arguments;
+}
+
+void Print(const CommandLineAnswer& answer) {
+    std::fputs(answer.standardOutput.toLocal8Bit().constData(), stdout);
+    std::fputs(answer.standardError.toLocal8Bit().constData(), stderr);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+std::optional<CommandLineAnswer> AnswerInformationRequest(const QStringList& arguments) {
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    // Unknown words here may be Qt's own options: the second look judges them.
+    parser.parse(arguments);
+    if (parser.isSet(QStringLiteral("version"))) {
+        return CommandLineAnswer{0, ProgramName(arguments) + ' ' + KuvaroVersion + '\n', {}};
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        // Qt's usage line names the running application's first argument, or
+        // a placeholder before there is one; it names the program here.
+        QString help = parser.helpText();
+        help.replace(0, help.indexOf('\n'),
+                     QStringLiteral("Usage: %1 [options]").arg(ProgramName(arguments)));
+        return CommandLineAnswer{0, help, {}};
+    }
+    return std::nullopt;
+}
+
+std::optional<CommandLineAnswer> RefuseLeftoverArguments(const QStringList& arguments) {
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    if (!parser.parse(arguments)) return Refusal(arguments, parser.errorText());
+    const QStringList leftover = parser.positionalArguments();
+    if (!leftover.isEmpty()) {
+        return Refusal(arguments,
+                       QStringLiteral("Unexpected argument '%1'.").arg(leftover.first()));
+    }
+    return std::nullopt;
+}
+
+std::optional<int> AnswerBeforeStart(int argc, char** argv) {
+    const std::optional<CommandLineAnswer> answer =
+        AnswerInformationRequest(ArgumentList(argc, argv));
+    if (!answer) return std::nullopt;
+    Print(*answer);
+    return answer->exitStatus;
+}
+
+std::optional<int> RefuseAfterStart() {
+    const std::optional<CommandLineAnswer> answer =
+        RefuseLeftoverArguments(QCoreApplication::arguments());
+    if (!answer) return std::nullopt;
+    Print(*answer);
+    return answer->exitStatus;
+}
+
+}  // namespace kuvaro

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+namespace kuvaro {
+
+// Where the game finds its pictures and keeps its results file. Paths are
+// bytes as the file system holds them, each with its trailing "/": a folder
+// whose name is not valid UTF-8 still names the right place.
+struct RuntimePaths {
+    std::string pictureDir;
+    std::string resultsDir;
+    bool installed = false;  // pictures from share/kuvaro, results in the player's folder
+
+    // Pictures and results file side by side in one folder, as in the build.
+    static RuntimePaths Beside(const std::string& programDir);
+};
+
+// The folder of the running program file, with its trailing "/".
+std::string ProgramDirectory();
+
+// The player's data folder: $XDG_DATA_HOME when it names an absolute path,
+// otherwise ~/.local/share; with its trailing "/".
+std::string UserDataDirectory();
+
+// The program run from its build or an unpacked folder finds its pictures
+// beside itself, and keeps its results there. Without any picture beside it,
+// an installed program takes them from ../share/kuvaro/ and keeps its results
+// in the player's data folder, under kuvaro/.
+RuntimePaths RuntimePathsFor(const std::string& programDir, const std::string& userDataDir);
+
+// Makes the results folder when it is missing and lays down an empty results
+// file (eight empty rows) when there is none under any letter case, so that
+// the first start of an installed game finds one. An existing file is never
+// touched; a folder that cannot be made is left for the load to report.
+void PrepareResultsDirectory(const std::string& resultsDir);
+
+// The running program's paths; an installed program's results folder is
+// prepared.
+RuntimePaths FindRuntimePaths();
+
+}  // namespace kuvaro
