@@ -61,7 +61,35 @@ void paintName(QPainter& painter) {
     painter.drawPath(name);
 }
 
+// The ring's part of the program icon: its board tile, 38 × 38 around the ring's centre.
+constexpr double kTileSide = 38.0;
+
+void paintTile(QPainter& painter) {
+    QLinearGradient sky(0, 0, 0, kTileSide);
+    sky.setColorAt(0, QColor(48, 150, 214));
+    sky.setColorAt(1, QColor(18, 92, 150));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(sky);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, kTileSide - 1, kTileSide - 1), 6, 6);
+    painter.setBrush(QColor(52, 66, 94));
+    painter.drawRoundedRect(QRectF(3.5, 3.5, 31, 31), 3, 3);
+}
+
 }  // namespace
+
+QImage paintDesktopIcon(int side) {
+    QImage icon(side, side, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(side / kTileSide, side / kTileSide);
+    paintTile(painter);
+    // The ring is drawn where the program icon has it, moved to the tile's middle.
+    painter.translate(QPointF(kTileSide / 2, kTileSide / 2) - kRingCentre);
+    paintRing(painter);
+    painter.end();
+    return icon.convertToFormat(QImage::Format_ARGB32);
+}
 
 QImage paintProgramIcon() {
     QImage icon(kIconSize, QImage::Format_ARGB32_Premultiplied);
