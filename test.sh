@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Kuvaro into build/, and runs every test:
-# the main build under a private Xvfb display, the rules and the results table
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded
-# fuzzing run of the results file reader.
+# the main build under a private Xvfb display (the Wayland smoke test starts a
+# headless Weston of its own; the install test installs into a staging folder),
+# the rules and the results table again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a bounded fuzzing run of the results file
+# reader. Warnings are errors in all these builds.
+# KUVARO_PACKAGE_TESTS=1 also builds, installs and removes the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -10,23 +13,25 @@ jobs=$(nproc 2>/dev/null || echo 2)
 bash scripts/deps.sh
 
 echo "== build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUVARO_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 
 echo "== sanitizer build"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKUVARO_CORE_ONLY=ON -DKUVARO_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKUVARO_CORE_ONLY=ON -DKUVARO_SANITIZE=ON \
+    -DKUVARO_WERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 
 echo "== fuzzing build"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKUVARO_CORE_ONLY=ON -DKUVARO_FUZZ=ON >/dev/null
+    -DKUVARO_CORE_ONLY=ON -DKUVARO_FUZZ=ON -DKUVARO_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$jobs" --target fuzz_results
 
 source scripts/xvfb.sh
 start_private_display
 
 echo "== tests"
-# Window tests share one display and its keyboard focus, so they run one at a time.
+# Window tests share one display and its keyboard focus, so they run one at a time;
+# the Wayland smoke test has a compositor of its own and runs with the rest.
 ctest --test-dir build --output-on-failure -j "$jobs" -LE display
 ctest --test-dir build --output-on-failure -L display
 

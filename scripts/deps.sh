@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages that Kuvaro builds, tests and runs with are present.
 # As root it installs what is missing; otherwise it prints the one line to run.
+# Usage: scripts/deps.sh [packaging]   (packaging: also what building and
+# checking the .deb needs)
 set -euo pipefail
 
 KUVARO_PACKAGES=(
@@ -10,7 +12,14 @@ KUVARO_PACKAGES=(
     xvfb xauth x11-utils openbox
     clang libclang-rt-dev
     fonts-dejavu-core fonts-liberation
+    # Wayland: Qt's platform plugin, and a headless Weston with Mesa's EGL for the tests.
+    qt6-wayland weston libegl-mesa0
+    # The install test: the ecosystem's validators and a hand on the X display.
+    desktop-file-utils appstream xdotool x11-utils
 )
+if [ "${1:-}" = packaging ]; then
+    KUVARO_PACKAGES+=(dpkg-dev file lintian)
+fi
 
 missing=()
 for package in "${KUVARO_PACKAGES[@]}"; do

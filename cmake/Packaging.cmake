@@ -1,0 +1,38 @@
+# `cpack -G DEB` in the build folder makes kuvaro_<version>_<arch>.deb from the
+# install rules: the game, its pictures, icons, desktop entry, metadata,
+# manual page, copyright and changelog. Tests, benchmarks and test tools have
+# no install rules, so they never reach the package.
+set(CPACK_PACKAGE_NAME kuvaro)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Kuvaro developers")
+set(CPACK_PACKAGE_CONTACT "${KUVARO_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "3-D puzzle game: fill the ring around the marker")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KUVARO_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
+# The libraries' packages come from the binary itself; the dialogs' fonts and
+# Qt's window system plugins are loaded at run time and must be named.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation, fonts-dejavu-core, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The description's first line is the summary; the lines after it are the long
+# description, each begun with a space as the control file wants.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+"${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
+ Figures of four blocks fly in from the four sides of a square board, one
+ after another. The player never steers a figure but moves the whole pile,
+ so that the figure meets it where it should. Filling the eight cells around
+ the marker cuts the ring out and scores the blocks removed. The game is drawn
+ with OpenGL, turns with the mouse, and keeps a table of the best results.")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_SOURCE_GENERATOR "")
+include(CPack)

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a clean build folder: a Release build of the
+# game alone (no tests), with Debian's own compiler and linker flags, laid out
+# under /usr. Leaves kuvaro_<version>_<arch>.deb in OUT_DIR (by default the
+# current folder) and prints its path.
+# Usage: scripts/package.sh [OUT_DIR]
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+out=$(realpath "${1:-.}")
+jobs=$(nproc 2>/dev/null || echo 2)
+
+bash "$repo/scripts/deps.sh" packaging
+
+build=$(mktemp -d /tmp/kuvaro-package-XXXXXX)
+trap 'rm -rf "$build"' EXIT
+
+# Debian's hardening: fortified functions, stack protection, full RELRO.
+CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+    cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DCMAKE_INSTALL_PREFIX=/usr >"$build/configure.log"
+cmake --build "$build" -j "$jobs" >"$build/build.log" || {
+    tail -n 40 "$build/build.log" >&2
+    exit 1
+}
+(cd "$build" && cpack -G DEB >"$build/cpack.log") || {
+    cat "$build/cpack.log" >&2
+    exit 1
+}
+mkdir -p "$out"
+for deb in "$build"/kuvaro_*.deb; do
+    cp "$deb" "$out/"
+    echo "$out/$(basename "$deb")"
+done

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs the command given on a private headless Weston with OpenGL, in a
+# runtime folder of its own, with Qt's wayland platform and no X display to
+# fall back on; stops Weston again afterwards.
+set -euo pipefail
+
+runtime=$(mktemp -d /tmp/kuvaro-wayland-XXXXXX)
+chmod 700 "$runtime"
+socket=wayland-kuvaro
+weston_pid=
+cleanup() {
+    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-gl --socket="$socket" \
+    --width=1280 --height=1024 --idle-time=0 >"$runtime/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 1 100); do
+    [ -S "$runtime/$socket" ] && break
+    if ! kill -0 "$weston_pid" 2>/dev/null; then
+        cat "$runtime/weston.log" >&2
+        echo "weston did not start" >&2
+        exit 1
+    fi
+    sleep 0.1
+done
+if [ ! -S "$runtime/$socket" ]; then
+    cat "$runtime/weston.log" >&2
+    echo "weston made no socket" >&2
+    exit 1
+fi
+
+status=0
+env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+    "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "--- weston's log" >&2
+    tail -n 30 "$runtime/weston.log" >&2
+fi
+exit "$status"
