@@ -1,7 +1,8 @@
 # `cpack -G DEB` in the build folder makes kuvaro_<version>_<arch>.deb from the
 # install rules: the game, its pictures, icons, desktop entry, metadata,
 # manual page, copyright and changelog. Tests, benchmarks and test tools have
-# no install rules, so they never reach the package.
+# no install rules, so they never reach the package. Debian keeps games in
+# /usr/games: scripts/package.sh configures with CMAKE_INSTALL_BINDIR=games.
 set(CPACK_PACKAGE_NAME kuvaro)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Kuvaro developers")
@@ -23,15 +24,13 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-liberation, fonts-dejavu-core, qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The description's first line is the summary; the lines after it are the long
-# description, each begun with a space as the control file wants.
+# CPack puts the summary on the description's first line; these lines follow it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Figures of four blocks fly in from the four sides of a square board, one
- after another. The player never steers a figure but moves the whole pile,
- so that the figure meets it where it should. Filling the eight cells around
- the marker cuts the ring out and scores the blocks removed. The game is drawn
- with OpenGL, turns with the mouse, and keeps a table of the best results.")
+"Figures of four blocks fly in from the four sides of a square board, one
+after another. The player never steers a figure but moves the whole pile,
+so that the figure meets it where it should. Filling the eight cells around
+the marker cuts the ring out and scores the blocks removed. The game is drawn
+with OpenGL, turns with the mouse, and keeps a table of the best results.")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_SOURCE_GENERATOR "")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a clean build folder: a Release build of the
 # game alone (no tests), with Debian's own compiler and linker flags, laid out
-# under /usr. Leaves kuvaro_<version>_<arch>.deb in OUT_DIR (by default the
+# under /usr with the program in /usr/games, as Debian keeps its games. Leaves kuvaro_<version>_<arch>.deb in OUT_DIR (by default the
 # current folder) and prints its path.
 # Usage: scripts/package.sh [OUT_DIR]
 set -euo pipefail
@@ -14,11 +14,13 @@ bash "$repo/scripts/deps.sh" packaging
 build=$(mktemp -d /tmp/kuvaro-package-XXXXXX)
 trap 'rm -rf "$build"' EXIT
 
-# Debian's hardening: fortified functions, stack protection, full RELRO.
+# Debian's hardening, all of it: fortified functions, stack protection, PIE,
+# full RELRO with immediate binding.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
     cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DCMAKE_INSTALL_PREFIX=/usr >"$build/configure.log"
+    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games >"$build/configure.log"
 cmake --build "$build" -j "$jobs" >"$build/build.log" || {
     tail -n 40 "$build/build.log" >&2
     exit 1

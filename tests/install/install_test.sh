@@ -29,7 +29,7 @@ echo "== install into $stage"
 DESTDIR=$stage cmake --install "$build" --prefix /usr >"$scratch/install.log"
 
 echo "== installed files"
-expected=$(installed_files "$app_id")
+expected=$(installed_files "$app_id" bin)
 actual=$(cd "$stage" && find . -type f -o -type l | sed 's|^\./|/|' | sort)
 if [ "$actual" != "$expected" ]; then
     diff <(echo "$expected") <(echo "$actual") >&2 || true

@@ -1,11 +1,12 @@
 # Sourced by install_test.sh and package_test.sh: what an installation holds
 # and how the installed game is run and checked as a player would.
 
-# The files an installation holds, below its root, sorted.
+# The files an installation holds, below its root, sorted; the program in
+# /usr/BIN_DIR.
 installed_files() {
-    local app_id=$1
+    local app_id=$1 bin_dir=$2
     {
-        echo /usr/bin/kuvaro
+        echo "/usr/$bin_dir/kuvaro"
         for picture in bool1 bool2 bool3 pole next demo exit about ProgramIcon; do
             echo "/usr/share/kuvaro/$picture.bmp"
         done
@@ -141,8 +142,8 @@ click_exit_ball() {
     y=$((width * EXIT_BALL_Y_PERMILLE / 1000))
     xdotool mousemove --window "$window" "$x" "$y" click 1
 }
-EXIT_BALL_X_PERMILLE=800
-EXIT_BALL_Y_PERMILLE=800
+EXIT_BALL_X_PERMILLE=780
+EXIT_BALL_Y_PERMILLE=838
 
 # The results file laid down on the first start: eight empty rows, the
 # player's own, in the player's data folder.

@@ -52,13 +52,15 @@ dpkg-deb -f "$deb" Package Version Architecture Section Maintainer Depends Recom
 
 echo "== files"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' | sort)
-if [ "$files" != "$(installed_files "$app_id")" ]; then
-    diff <(installed_files "$app_id") <(echo "$files") >&2 || true
+if [ "$files" != "$(installed_files "$app_id" games)" ]; then
+    diff <(installed_files "$app_id" games) <(echo "$files") >&2 || true
     fail "the package's files differ from the list (< wanted, > packaged)"
 fi
 
 echo "== lintian"
-lintian --no-tag-display-limit "$deb" >"$scratch/lintian.txt" 2>&1 || true
+# Lintian would rather not run as root.
+runuser -u nobody -- env HOME="$scratch" lintian --tag-display-limit 0 "$deb" \
+    >"$scratch/lintian.txt" 2>&1 || true
 cat "$scratch/lintian.txt"
 if grep -q '^E:' "$scratch/lintian.txt"; then
     fail "lintian found errors"
@@ -73,7 +75,7 @@ validate_desktop_files "" "$app_id"
 home=$scratch/home
 mkdir -p "$home/work"
 chown -R nobody "$home"
-run_installed_game "/usr/share/applications/$app_id.desktop" "$home" /usr/bin /usr/share
+run_installed_game "/usr/share/applications/$app_id.desktop" "$home" /usr/games /usr/share
 [ "$GAME_STATUS" -eq 0 ] || fail "the game ended with status $GAME_STATUS"
 # Installed in the system's icon theme, the icon reaches the window by its name.
 [ "$WINDOW_HAS_ICON" = yes ] || fail "the window has no icon"
