@@ -15,7 +15,7 @@ KUVARO_PACKAGES=(
     # Wayland: Qt's platform plugin, and a headless Weston with Mesa's EGL for the tests.
     qt6-wayland weston libegl-mesa0
     # The install test: the ecosystem's validators and a hand on the X display.
-    desktop-file-utils appstream xdotool x11-utils
+    desktop-file-utils appstream xdotool
 )
 if [ "${1:-}" = packaging ]; then
     KUVARO_PACKAGES+=(dpkg-dev file lintian)
