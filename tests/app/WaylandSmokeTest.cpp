@@ -52,7 +52,9 @@ TEST_F(WaylandSmokeTest, RunsOnTheWaylandPlatformWithAContext) {
 TEST_F(WaylandSmokeTest, PresentsFramesAsTheCompositorAsks) {
     QSignalSpy frames(&window(), &TfrmGL::frameSwapped);
     for (int asked = 0; asked < 3; ++asked) {
-        window().requestUpdate();
+        // A redraw as the rules ask for one: drawn when the compositor's
+        // next frame callback lets the window update.
+        window().requestFrame();
         ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() > asked; }, 3000))
             << "frame " << asked;
     }
