@@ -7,17 +7,6 @@
 
 namespace kuvaro {
 
-namespace {
-
-const QStringList& pictureNames() {
-    static const QStringList names{"bool1.bmp",       "bool2.bmp", "bool3.bmp", "pole.bmp",
-                                   "next.bmp",        "demo.bmp",  "exit.bmp",  "about.bmp",
-                                   "ProgramIcon.bmp", "paused.bmp"};
-    return names;
-}
-
-}  // namespace
-
 BenchRuntimeDir::BenchRuntimeDir() {
     if (!directory_.isValid()) throw std::runtime_error("cannot make a temporary directory");
     copyPictures();
@@ -26,7 +15,7 @@ BenchRuntimeDir::BenchRuntimeDir() {
 
 void BenchRuntimeDir::copyPictures() {
     const QDir runtime(QStringLiteral(KUVARO_RUNTIME_DIR));
-    for (const QString& name : pictureNames()) {
+    for (const QString& name : QStringLiteral(KUVARO_PICTURE_NAMES).split(',')) {
         if (!QFile::copy(runtime.filePath(name), directory_.filePath(name))) {
             throw std::runtime_error("cannot copy " + runtime.filePath(name).toStdString() +
                                      " (build kuvaro_pictures_files first)");

@@ -10,6 +10,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QString>
+#include <QStringList>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -96,9 +98,9 @@ protected:
         // Bytes 0xff and 0xfe never occur in UTF-8.
         folder = scratch + "/Kuvaro \xff\xfe folder/";
         fs::create_directory(folder);
-        for (const char* name : {"bool1.bmp", "bool2.bmp", "bool3.bmp", "pole.bmp", "next.bmp",
-                                 "demo.bmp", "exit.bmp", "about.bmp", "ProgramIcon.bmp"}) {
-            fs::copy_file(std::string(KUVARO_RUNTIME_DIR) + "/" + name, folder + name);
+        for (const QString& name : QStringLiteral(KUVARO_PICTURE_NAMES).split(',')) {
+            fs::copy_file(std::string(KUVARO_RUNTIME_DIR) + "/" + name.toStdString(),
+                          folder + name.toStdString());
         }
         std::ofstream(folder + "stat.txt", std::ios::binary) << kResultsLine;
         fs::copy_file("/proc/self/exe", folder + "kuvaro");

@@ -6,17 +6,9 @@
 
 namespace kuvaro {
 
-const QStringList& RuntimeCopy::pictureNames() {
-    static const QStringList names{"bool1.bmp", "bool2.bmp", "bool3.bmp", "pole.bmp",
-                                   "next.bmp",  "demo.bmp",  "exit.bmp",  "about.bmp"};
-    return names;
-}
-
 RuntimeCopy::RuntimeCopy() {
     const QDir runtime(QStringLiteral(KUVARO_RUNTIME_DIR));
-    QStringList names = pictureNames();
-    names << "ProgramIcon.bmp"
-          << "paused.bmp";
+    QStringList names = QStringLiteral(KUVARO_PICTURE_NAMES).split(',');
     // The results file keeps whatever letter case it was made with.
     for (const QString& name : runtime.entryList(QDir::Files)) {
         if (name.compare("stat.txt", Qt::CaseInsensitive) == 0) names << name;

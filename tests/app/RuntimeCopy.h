@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QTemporaryDir>
 
 namespace kuvaro {
@@ -19,8 +18,6 @@ public:
     QString resultsFilePath() const;
     void remove(const QString& name);
     void overwrite(const QString& name, const QByteArray& content);
-
-    static const QStringList& pictureNames();
 
 private:
     QTemporaryDir directory_;
