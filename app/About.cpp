@@ -11,7 +11,8 @@
 #include "results/dialogs/DensityScale.h"
 #include "results/dialogs/DialogLook.h"
 #include "results/dialogs/ResultsDialog.h"
-#include "view/BytePathFile.h"
+#include "view/PictureFile.h"
+#include "view/Scene.h"
 
 namespace kuvaro {
 
@@ -69,10 +70,11 @@ void TFormA::MakeProgramIcon(const std::string& pictureDir) {
     icon->setObjectName(QStringLiteral("ProgramIcon"));
     // A missing or unreadable picture leaves the place empty.
     QPixmap picture;
-    QFile file;
     const std::string separator = pictureDir.empty() || pictureDir.back() == '/' ? "" : "/";
-    if (OpenByBytes(file, pictureDir + separator + "ProgramIcon.bmp")) {
-        picture.loadFromData(file.readAll(), "BMP");
+    const std::string path = pictureDir + separator + "ProgramIcon.bmp";
+    try {
+        picture.loadFromData(ReadPictureFile(path, path), "BMP");
+    } catch (const PictureError&) {
     }
     icon->setPixmap(picture);
     const QSize size = picture.isNull() ? QSize(88, 46) : picture.size();

@@ -1,6 +1,5 @@
 #include "RuntimePaths.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include "results/ResultsBook.h"
 #include "results/ResultsFileLookup.h"
 #include "results/ResultsFileText.h"
+#include "results/WholeFileWrite.h"
 
 namespace kuvaro {
 
@@ -84,22 +84,6 @@ void MakeDirectories(const std::string& dir) {
     }
 }
 
-// Created exclusively: another copy of the game starting at the same moment
-// keeps its file, and a link standing there is never followed.
-void LayDownEmptyResultsFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return;
-    const std::string text = ResultsFileText(ResultsTable{});
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t step = ::write(fd, text.data() + written, text.size() - written);
-        if (step < 0 && errno == EINTR) continue;
-        if (step <= 0) break;
-        written += static_cast<std::size_t>(step);
-    }
-    ::close(fd);
-}
-
 }  // namespace
 
 RuntimePaths RuntimePaths::Beside(const std::string& programDir) {
@@ -132,7 +116,12 @@ RuntimePaths RuntimePathsFor(const std::string& programDir, const std::string& u
 
 void PrepareResultsDirectory(const std::string& resultsDir) {
     MakeDirectories(resultsDir);
-    if (!FindResultsFile(resultsDir)) LayDownEmptyResultsFile(resultsDir + kResultsFileName);
+    // Created exclusively: another copy of the game starting at the same moment
+    // keeps its file, and a link standing there is never followed. A file that
+    // cannot be made is left for the first load to report.
+    if (!FindResultsFile(resultsDir)) {
+        CreateNewFile(resultsDir + kResultsFileName, ResultsFileText(ResultsTable{}));
+    }
 }
 
 RuntimePaths FindRuntimePaths() {

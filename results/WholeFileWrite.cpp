@@ -68,6 +68,15 @@ int WriteBesideAndRename(SaveTarget& target, FileDescriptor fd, const std::strin
 
 }  // namespace
 
+int CreateNewFile(const std::string& path, std::string_view text) {
+    FileDescriptor fd(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!fd.valid()) return errno;
+    const int error = WriteAll(fd.get(), text);
+    const int closeError = fd.close();
+    return error != 0 ? error : closeError;
+}
+
 int WriteWholeFile(const std::string& path, std::string_view text) {
     SaveTarget target;
     if (const int error = OpenSaveTarget(path, target); error != 0) return error;

@@ -20,4 +20,10 @@ namespace kuvaro {
 // Returns 0 or the error number of the step that failed.
 int WriteWholeFile(const std::string& path, std::string_view text);
 
+// Creates the file at path holding text, only if nothing stands there yet: it
+// is created exclusively and never through a link, so an existing file (or a
+// link, or another copy's file made a moment before) is never touched.
+// Returns 0 or the error number (EEXIST when something stands there).
+int CreateNewFile(const std::string& path, std::string_view text);
+
 }  // namespace kuvaro

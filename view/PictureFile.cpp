@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -97,6 +99,15 @@ QByteArray ReadPictureFile(const std::string& fileName, const std::string& fullP
     if (::fstat(file.fd(), &status) != 0) Refuse(fullPath, "not a readable BMP picture");
     RequireRegularFile(status, fullPath);
     return ReadAll(file.fd(), fullPath);
+}
+
+std::string AbsoluteCleanPath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error) return path;
+    std::string clean = absolute.lexically_normal().string();
+    if (clean.size() > 1 && clean.back() == '/') clean.pop_back();
+    return clean;
 }
 
 qint64 PromisedBmpLength(const QByteArray& bytes) {

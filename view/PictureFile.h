@@ -18,4 +18,9 @@ QByteArray ReadPictureFile(const std::string& fileName, const std::string& fullP
 // sizes beyond any usable picture, or no BMP at all: the decoder refuses those).
 qint64 PromisedBmpLength(const QByteArray& bytes);
 
+// The path made absolute against the working folder and cleaned of "." and
+// ".." steps, still as bytes (a folder's name need not be valid text); for
+// messages that name a picture.
+std::string AbsoluteCleanPath(const std::string& path);
+
 }  // namespace kuvaro

@@ -7,7 +7,6 @@
 #include <QString>
 #include <cstring>
 
-#include "view/BytePathFile.h"
 #include "view/PictureFile.h"
 #include "view/Scene.h"
 
