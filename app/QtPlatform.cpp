@@ -22,8 +22,8 @@ void QtPlatform::attach(Game& game) {
     timers_.start(GameTimer::TimerSec);
 }
 
-void QtPlatform::FormPaint_() {
-    window_.requestFrame();
+void QtPlatform::FormPaint_(const FramePicture& picture) {
+    window_.requestFrame(picture);
 }
 
 void QtPlatform::runModal(const std::function<void()>& dialog) {

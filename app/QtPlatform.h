@@ -36,8 +36,8 @@ public:
     void startTimer(GameTimer timer) override { timers_.start(timer); }
     void stopTimer(GameTimer timer) override { timers_.stop(timer); }
     bool timerRunning(GameTimer timer) const override { return timers_.isActive(timer); }
-    // The rules' redraw: the window draws the frame when it next can.
-    void FormPaint_() override;
+    // The rules' redraw: the window draws the picture when it next can.
+    void FormPaint_(const FramePicture& picture) override;
     int32_t Random(int32_t n) override { return generator_.Random(n); }
     // Each modal opens over the frame of the state as it stands: a frame the
     // rules asked for and the window has not yet drawn is drawn first.

@@ -53,9 +53,11 @@ void TfrmGL::FormCreate(const std::string& programDirectory) {
     createContext();
     SetupScene(programDirectory);
     sceneReady_ = true;
-    pauseSign_.Load(programDirectory);
+    pauseSign_.Load();
     platform_.seedRandom(static_cast<uint32_t>(timeOfDayMilliseconds()));
     game_.StartFirstGame();
+    // The first frame, drawn when the window is first shown, shows the start.
+    picture_ = FramePicture::Of(game_.state());
 }
 
 void TfrmGL::fitToScreenAndCentre() {
@@ -95,15 +97,21 @@ bool TfrmGL::makeCurrent() {
 }
 
 void TfrmGL::FormPaint_() {
+    picture_ = FramePicture::Of(game_.state());
     frames_.drawNow();
+}
+
+void TfrmGL::requestFrame(const FramePicture& picture) {
+    picture_ = picture;
+    frames_.redrawAskedFor();
 }
 
 void TfrmGL::paintFrame() {
     if (!isExposed() || !makeCurrent()) return;
     if (!projectionSet_) FormResize();
     if (sceneReady_) {
-        DrawFrame(game_.state());
-        if (game_.state().Paused) pauseSign_.Draw();
+        DrawFrame(picture_);
+        if (picture_.Paused) pauseSign_.Draw();
     } else {
         clearToBackground();
     }
@@ -147,7 +155,7 @@ bool TfrmGL::event(QEvent* event) {
 }
 
 void TfrmGL::exposeEvent(QExposeEvent*) {
-    FormPaint_();
+    frames_.drawNow();
 }
 
 void TfrmGL::resizeEvent(QResizeEvent*) {
@@ -179,7 +187,8 @@ void TfrmGL::mousePressEvent(QMouseEvent* event) {
     camera_.startDrag(point.x(), point.y());
     // The pick reads the depth of the last frame drawn, which is the frame on
     // screen where the player aimed. A frame asked for and not yet drawn has
-    // never been seen, so it is not drawn first.
+    // never been seen, so it is not drawn first; nor is the live state, which
+    // may have gone on past the picture on screen.
     const PickValues pick = PickAt(point.x(), point.y());
     game_.state().PickX = pick.PickX;
     game_.state().PickY = pick.PickY;

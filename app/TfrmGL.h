@@ -28,16 +28,17 @@ public:
     // std::runtime_error when no OpenGL context can be had.
     void FormCreate(const std::string& programDirectory);
 
-    // Draws the whole frame from the game state and presents it, at once, with
-    // the "Paused" sign over it while the game is paused. Does nothing while
-    // the window cannot be seen or has no context.
+    // Draws the whole frame of the game state as it stands and presents it,
+    // at once, with the "Paused" sign over it while the game is paused. Does
+    // nothing while the window cannot be seen or has no context.
     void FormPaint_();
 
-    // A redraw asked for by the rules. Paced, it marks the window as needing
-    // a frame, drawn from the state as it stands when the next update comes.
-    void requestFrame() { frames_.redrawAskedFor(); }
+    // A redraw asked for by the rules, with the picture it shows. Paced, it
+    // marks the window as needing a frame, drawn when the next update comes
+    // from the latest picture asked for.
+    void requestFrame(const FramePicture& picture);
     // Draws the frame asked for and not yet drawn, if any. Called before
-    // anything modal opens, so the board behind it shows that moment's state.
+    // anything modal opens, so the board behind it is the rules' last frame.
     void drawPendingFrame() { frames_.drawPendingFrame(); }
     bool framePending() const { return frames_.framePending(); }
     // Paced unless the benchmark sets the old immediate drawing beside it.
@@ -74,6 +75,9 @@ private:
     void applicationStateChanged(Qt::ApplicationState state);
 
     FrameScheduler frames_;
+    // What every frame draws: the latest picture the rules asked to show. An
+    // expose, a resize or a turn of the camera draws it again.
+    FramePicture picture_;
     QtPlatform platform_;
     Game game_;
     Camera camera_;

@@ -17,11 +17,11 @@ void Game::Timer1Timer() {
         } else {
             state_.FigureX += state_.FigureDX;
             state_.FigureY += state_.FigureDY;
-            platform_.FormPaint_();
+            redraw();
             if (figureOutsideFlightBounds()) SpawnFigure();
         }
     }
-    platform_.FormPaint_();
+    redraw();
     CheckPerimeter();
 }
 

@@ -63,6 +63,10 @@ public:
     int32_t RingDistance() const;
 
 private:
+    // The rules' "redraw with FormPaint_": hands the platform the picture of
+    // this moment.
+    void redraw() { platform_.FormPaint_(FramePicture::Of(state_)); }
+
     // Figure step
     bool figureCollides(int32_t dx, int32_t dy) const;
     bool figureOutsideFlightBounds() const;

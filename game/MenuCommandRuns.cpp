@@ -28,7 +28,7 @@ void Game::RunMenuCommand(MenuCommand command) {
         case MenuCommand::None:
             break;
     }
-    platform_.FormPaint_();
+    redraw();
 }
 
 void Game::runNewGameCommand() {

@@ -42,7 +42,7 @@ void Game::beginPause() {
         platform_.stopTimer(timer);
     }
     state_.Paused = true;
-    platform_.FormPaint_();
+    redraw();
 }
 
 void Game::endPause() {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "FramePicture.h"
+
 namespace kuvaro {
 
 enum class GameTimer { Timer1, TimerSec, TimerDemoSec };
@@ -34,11 +36,11 @@ public:
     virtual void stopTimer(GameTimer timer) = 0;
     virtual bool timerRunning(GameTimer timer) const = 0;
 
-    // Asks for a whole frame of the current state. The window may draw it a
-    // little later, from the state as it stands then, so several redraws
-    // asked for in one go can reach the screen as one frame. Anything modal
-    // the rules open comes up over a frame of the state of that moment.
-    virtual void FormPaint_() = 0;
+    // Asks for a whole frame showing the picture: the state as the rules
+    // leave it at this redraw. The window may draw it a little later, and
+    // several redraws asked for in one go reach the screen as one frame, the
+    // latest picture; anything modal the rules open comes up over it.
+    virtual void FormPaint_(const FramePicture& picture) = 0;
 
     // A uniform integer 0..n-1 from the game's one generator.
     virtual int32_t Random(int32_t n) = 0;

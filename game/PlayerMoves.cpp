@@ -30,7 +30,7 @@ void Game::FormKeyDown(uint16_t key) {
         default:
             break;
     }
-    platform_.FormPaint_();
+    redraw();
     platform_.startTimer(GameTimer::Timer1);
 }
 

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "NarrowWord.h"
 #include "TexelShader.h"
+#include "view/NarrowWord.h"
 
 namespace kuvaro {
 

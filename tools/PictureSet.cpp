@@ -6,7 +6,6 @@
 #include "BallPictures.h"
 #include "BoardPicture.h"
 #include "MenuBallPicture.h"
-#include "PauseSignPicture.h"
 #include "ProgramIcon.h"
 
 namespace kuvaro {
@@ -43,7 +42,6 @@ std::vector<Picture> paintAllPictures() {
     for (Picture& ball : paintMenuBalls())
         pictures.push_back(std::move(ball));
     pictures.push_back({"ProgramIcon.bmp", paintProgramIcon()});
-    pictures.push_back({"paused.bmp", paintPauseSign()});
     return pictures;
 }
 

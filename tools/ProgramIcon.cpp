@@ -5,7 +5,7 @@
 #include <QRadialGradient>
 
 #include "BoardPicture.h"
-#include "NarrowWord.h"
+#include "view/NarrowWord.h"
 
 namespace kuvaro {
 

@@ -17,10 +17,10 @@ void CallListAt(GLfloat x, GLfloat y, GLfloat z, GLuint list) {
 }
 
 // Only the play area is drawn; blocks in the margins stay invisible.
-void DrawPile(const BoardGrid& board) {
+void DrawPile(const PlayAreaGrid& playArea) {
     for (int x = 1; x <= BoardWidth; ++x) {
         for (int y = 1; y <= BoardHeight; ++y) {
-            if (board.at(x, y) == 1) {
+            if (playArea.at(x, y) == 1) {
                 CallListAt(static_cast<GLfloat>(x), static_cast<GLfloat>(y), 0.0f, PileBlockList);
             }
         }
@@ -28,20 +28,20 @@ void DrawPile(const BoardGrid& board) {
 }
 
 // The figure is drawn wherever it is, also while it is still outside the board.
-void DrawFigure(const GameState& state) {
+void DrawFigure(const FramePicture& picture) {
     for (int i = 0; i < FigureGrid::Columns; ++i) {
         for (int j = 0; j < FigureGrid::Rows; ++j) {
-            if (state.Figure.at(i, j) == 1) {
-                CallListAt(static_cast<GLfloat>(state.FigureX + i),
-                           static_cast<GLfloat>(state.FigureY + j), 0.0f, FigureBlockList);
+            if (picture.Figure.at(i, j) == 1) {
+                CallListAt(static_cast<GLfloat>(picture.FigureX + i),
+                           static_cast<GLfloat>(picture.FigureY + j), 0.0f, FigureBlockList);
             }
         }
     }
 }
 
-void DrawMarker(const GameState& state) {
-    CallListAt(static_cast<GLfloat>(state.MarkerX), static_cast<GLfloat>(state.MarkerY), MarkerLift,
-               MarkerList);
+void DrawMarker(const FramePicture& picture) {
+    CallListAt(static_cast<GLfloat>(picture.MarkerX), static_cast<GLfloat>(picture.MarkerY),
+               MarkerLift, MarkerList);
 }
 
 // The board has no list of its own: it takes the picture that the marker's
@@ -77,15 +77,15 @@ void DrawMenuBalls() {
 
 }  // namespace
 
-void DrawFrame(const GameState& state) {
+void DrawFrame(const FramePicture& picture) {
     glClearColor(0.1f, 0.5f, 0.75f, 1.0f);
     glPushMatrix();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glTranslatef(-static_cast<GLfloat>(HalfBoardWidth), -static_cast<GLfloat>(HalfBoardHeight),
                  0.0f);
-    DrawPile(state.Board);
-    DrawFigure(state);
-    DrawMarker(state);
+    DrawPile(picture.PlayArea);
+    DrawFigure(picture);
+    DrawMarker(picture);
     DrawBoard();
     DrawMenuBalls();
     glPopMatrix();

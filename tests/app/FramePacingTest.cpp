@@ -26,8 +26,8 @@ struct CountingWindow {
 class CountingPlatform : public FakePlatform {
 public:
     explicit CountingPlatform(FrameScheduler& frames) : frames_(frames) {}
-    void FormPaint_() override {
-        FakePlatform::FormPaint_();
+    void FormPaint_(const FramePicture& picture) override {
+        FakePlatform::FormPaint_(picture);
         frames_.redrawAskedFor();
     }
 

@@ -2,6 +2,7 @@
 // behind a modal, a burst of keys against single presses, and what a press
 // picks while a frame is still to come.
 #include <QApplication>
+#include <QExposeEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
@@ -95,7 +96,7 @@ TEST_F(FramePacingWindowTest, TheEndOfGameMessageStandsOverAFrameWithTheFinalFig
     // The spawn asked for the frame with the figure; it has not been drawn
     // when the figure's first step ends the game.
     s.Figure = figure;
-    window().requestFrame();
+    window().requestFrame(FramePicture::Of(state()));
     BehindTheMessageBox behind(figureBlockOnScreen);
     ModalCloser closer;
     window().game().Timer1Timer();
@@ -106,6 +107,143 @@ TEST_F(FramePacingWindowTest, TheEndOfGameMessageStandsOverAFrameWithTheFinalFig
     EXPECT_EQ(closer.seen()[0].text, "Game Stopt! You recive 0 bonus. Press OK for contune");
     EXPECT_TRUE(sameColour(behind.colour, withFigure))
         << behind.colour.name().toStdString() << " against " << withFigure.name().toStdString();
+}
+
+// Frames that show what the rules drew, not what they did right after: the
+// tick's redraw is drawn at the window's next update, read back here from the
+// depth of the frame the window presented.
+class RulesPictureWindowTest : public FramePacingWindowTest {
+protected:
+    // One figure step as Timer1 runs it, and the frame it asked for.
+    void stepAndWaitForTheFrame() {
+        window().game().Timer1Timer();
+        holdFigureStill();
+        ASSERT_TRUE(waitForTheFrameAskedFor());
+    }
+    // Whether a pile block stands at board cell (x, y) in the frame on screen:
+    // its sphere's top lies 0.8 above the board.
+    bool blockShownAt(int x, int y) { return surfaceZAt(x - 10, y - 10, 0.8) > 0.6; }
+};
+
+TEST_F(RulesPictureWindowTest, TheFilledRingShowsUntilTheNextStep) {
+    // The inner ring full, the ring at distance 2 all but the four cells that
+    // a line of four flying left lands in: the landing cuts out the outer
+    // ring, the step's redraw shows the inner one, and the ring test after
+    // the redraw cuts that out too.
+    GameState& s = state();
+    for (int dx = -2; dx <= 2; ++dx) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            if (dx != 2 || dy == -2) s.Board.set(12 + dx, 12 + dy, 1);
+        }
+    }
+    s.Figure.clear();
+    for (int j = 1; j <= 4; ++j)
+        s.Figure.set(2, j, 1);
+    s.FigureX = 12;
+    s.FigureY = 10;
+    s.FigureDX = -1;
+    s.FigureDY = 0;
+    s.StepCount = 5;
+
+    stepAndWaitForTheFrame();
+    ASSERT_EQ(playAreaBlockCount(state()), 1);
+    for (int x = 11; x <= 13; ++x) {
+        for (int y = 11; y <= 13; ++y)
+            EXPECT_TRUE(blockShownAt(x, y)) << x << ", " << y;
+    }
+    EXPECT_FALSE(blockShownAt(10, 12));
+    EXPECT_FALSE(blockShownAt(14, 12));
+
+    stepAndWaitForTheFrame();
+    EXPECT_TRUE(blockShownAt(12, 12));
+    EXPECT_FALSE(blockShownAt(11, 12));
+    EXPECT_FALSE(blockShownAt(13, 13));
+}
+
+TEST_F(RulesPictureWindowTest, ARelocatedBlockMovesAtTheNextStep) {
+    // More than twenty shifts: the ring test at the end of the step takes the
+    // block at (-3, -3) from the marker and drops one at random.
+    removeFigure();
+    state().Board.set(9, 9, 1);
+    state().MoveCount = 21;
+    window().platform().seedRandom(3);
+
+    stepAndWaitForTheFrame();
+    ASSERT_EQ(state().Board.at(9, 9), 0);
+    EXPECT_TRUE(blockShownAt(9, 9));
+
+    stepAndWaitForTheFrame();
+    EXPECT_FALSE(blockShownAt(9, 9));
+}
+
+TEST_F(RulesPictureWindowTest, TheEndOfGameMessageStandsOverTheFrameBeforeTheKey) {
+    window().raise();
+    QTest::qWait(50);
+    // A line of four just spawned above the marker's column and a block; Up
+    // brings the pile right under it, and the step the shift forces ends the
+    // game before any redraw of the moved pile.
+    GameState& s = state();
+    s.Board.set(13, 12, 1);
+    s.Figure.clear();
+    for (int j = 1; j <= 4; ++j)
+        s.Figure.set(2, j, 1);
+    s.FigureX = 11;
+    s.FigureY = 13;
+    s.FigureDX = 0;
+    s.FigureDY = -1;
+    s.StepCount = 0;
+    const auto blockCellOnScreen = [this] { return onScreenAt(3, 2, 0.8); };
+    const auto cellAboveOnScreen = [this] { return onScreenAt(3, 3, 0.8); };
+    redraw();
+    const QColor block = blockCellOnScreen();
+    const QColor above = cellAboveOnScreen();
+    ASSERT_FALSE(sameColour(block, above));
+    // The last step's redraw, asked for and not drawn yet when the key comes.
+    window().requestFrame(FramePicture::Of(state()));
+    ASSERT_TRUE(window().framePending());
+
+    BehindTheMessageBox behindAtTheBlock(blockCellOnScreen);
+    BehindTheMessageBox behindAbove(cellAboveOnScreen);
+    ModalCloser closer;
+    QTest::keyClick(&window(), Qt::Key_Up);
+    holdFigureStill();
+
+    ASSERT_FALSE(closer.seen().empty());
+    EXPECT_EQ(closer.seen()[0].text, "Game Stopt! You recive 0 bonus. Press OK for contune");
+    ASSERT_TRUE(behindAtTheBlock.seen && behindAbove.seen);
+    EXPECT_TRUE(sameColour(behindAtTheBlock.colour, block));
+    EXPECT_TRUE(sameColour(behindAbove.colour, above));
+}
+
+// A drag or a resize draws the rules' latest picture again, with the new
+// camera or size; what the rules changed since without asking for a frame
+// waits for their next redraw. Paused, the sign stays over that picture.
+TEST_F(RulesPictureWindowTest, DragsAndResizesDrawTheLatestPictureAgain) {
+    removeFigure();
+    redraw();
+    QTest::keyClick(&window(), Qt::Key_P);
+    ASSERT_TRUE(state().Paused);
+    // The press redraws, as every press does; the drag after it only turns the view.
+    QTest::mousePress(&window(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 200));
+    ASSERT_TRUE(waitForTheFrameAskedFor());
+    state().Board.set(5, 5, 1);  // changed without a redraw
+    QSignalSpy frames(&window(), &TfrmGL::frameSwapped);
+    QTest::mouseMove(&window(), QPoint(50, 204));
+    QTest::mouseRelease(&window(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 204));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() > 0 && !window().framePending(); }));
+    EXPECT_FALSE(blockShownAt(5, 5));
+    EXPECT_TRUE(blockShownAt(12, 12));
+
+    window().resize(window().width() - 40, window().height() - 40);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() > 1 && !window().framePending(); }));
+    // The window system resizes the drawing surface a moment later and then
+    // exposes the window again; the depths are read from that frame.
+    QTest::qWait(100);
+    QExposeEvent expose(QRegion(0, 0, window().width(), window().height()));
+    QCoreApplication::sendEvent(&window(), &expose);
+    EXPECT_FALSE(blockShownAt(5, 5));
+    EXPECT_TRUE(blockShownAt(12, 12));
+    EXPECT_TRUE(state().Paused);
 }
 
 struct GameSnapshot {
@@ -223,7 +361,7 @@ TEST_F(FramePacingWindowTest, APressPicksFromTheFrameOnScreenNotFromOneStillToCo
     state().Board.set(3, 10, 0);
     redraw();
     state().Board.set(3, 10, 1);
-    window().requestFrame();
+    window().requestFrame(FramePicture::Of(state()));
     EXPECT_EQ(pickAt(point).PickX, onBoard.PickX);
     ASSERT_TRUE(waitForTheFrameAskedFor());
     EXPECT_EQ(pickAt(point).PickX, onBlock.PickX);

@@ -3,6 +3,8 @@
 // comes when another program takes the focus.
 #include <GL/gl.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
@@ -12,7 +14,6 @@
 #include "ProgramFixture.h"
 #include "game/MenuCommands.h"
 #include "results/dialogs/ResultsDialog.h"
-#include "view/PauseSign.h"
 
 namespace kuvaro {
 namespace {
@@ -161,17 +162,19 @@ TEST_F(PauseWindowTest, CtrlQEndsTheProgramWithStatusZero) {
     EXPECT_EQ(window().RC(), nullptr);
 }
 
-// The sign's picture is read at start-up with the others, and its absence
-// stops the program the same way, naming the file.
-TEST(PauseSignPictureTest, AMissingSignPictureStopsTheProgramLikeTheOthers) {
-    RuntimeCopy runtime;
-    runtime.remove(PauseSignPicture);
-    ModalCloser closer;
-    const std::unique_ptr<KuvaroProgram> program = KuvaroProgram::start(runtime.path());
-    EXPECT_EQ(program, nullptr);
-    ASSERT_EQ(closer.seen().size(), 1u);
-    EXPECT_EQ(closer.seen()[0].icon, QMessageBox::Critical);
-    EXPECT_TRUE(closer.seen()[0].text.contains(runtime.filePath(PauseSignPicture)));
+// The game's folder holds its pictures and its results file, nothing else:
+// the sign is the program's own. TheSignShowsInTheFrameOnlyWhilePaused runs
+// the game from such a folder.
+TEST(PauseSignPictureTest, TheGameFolderNeedsNoPictureForTheSign) {
+    const RuntimeCopy runtime;
+    QStringList pictures = QStringLiteral(KUVARO_PICTURE_NAMES).split(',');
+    pictures.sort();
+    EXPECT_EQ(pictures, QStringList({"ProgramIcon.bmp", "about.bmp", "bool1.bmp", "bool2.bmp",
+                                     "bool3.bmp", "demo.bmp", "exit.bmp", "next.bmp", "pole.bmp"}));
+    QStringList held = QDir(runtime.path()).entryList(QDir::Files);
+    held.removeOne(QFileInfo(runtime.resultsFilePath()).fileName());
+    held.sort();
+    EXPECT_EQ(held, pictures);
 }
 
 // Another program on the same display that takes the keyboard focus while it

@@ -23,7 +23,7 @@ protected:
     // Draws the frame into the back buffer and leaves it there to be read.
     void drawWithoutPresenting() {
         ASSERT_TRUE(window().RC()->makeCurrent(&window()));
-        DrawFrame(state());
+        DrawFrame(FramePicture::Of(state()));
         glFinish();
     }
 
@@ -54,7 +54,7 @@ TEST_F(WaylandSmokeTest, PresentsFramesAsTheCompositorAsks) {
     for (int asked = 0; asked < 3; ++asked) {
         // A redraw as the rules ask for one: drawn when the compositor's
         // next frame callback lets the window update.
-        window().requestFrame();
+        window().requestFrame(FramePicture::Of(state()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() > asked; }, 3000))
             << "frame " << asked;
     }

@@ -7,7 +7,7 @@ installed_files() {
     local app_id=$1 bin_dir=$2
     {
         echo "/usr/$bin_dir/kuvaro"
-        for picture in bool1 bool2 bool3 pole next demo exit about ProgramIcon paused; do
+        for picture in bool1 bool2 bool3 pole next demo exit about ProgramIcon; do
             echo "/usr/share/kuvaro/$picture.bmp"
         done
         echo "/usr/share/applications/$app_id.desktop"

@@ -37,6 +37,9 @@ std::vector<Cell> blocksOf(const BoardGrid& board) {
 std::vector<Cell> blocksOf(const FigureGrid& figure) {
     return blocksIn(figure);
 }
+std::vector<Cell> blocksOf(const PlayAreaGrid& playArea) {
+    return blocksIn(playArea);
+}
 
 std::vector<Cell> figureBlocksOnBoard(const GameState& state) {
     std::vector<Cell> cells;

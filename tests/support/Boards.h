@@ -6,6 +6,7 @@
 #include <ostream>
 #include <vector>
 
+#include "game/FramePicture.h"
 #include "game/GameState.h"
 
 namespace kuvaro {
@@ -26,6 +27,7 @@ void placeBlocks(FigureGrid& figure, std::initializer_list<Cell> cells);
 // Every cell holding a non-zero value, ordered by x, then y.
 std::vector<Cell> blocksOf(const BoardGrid& board);
 std::vector<Cell> blocksOf(const FigureGrid& figure);
+std::vector<Cell> blocksOf(const PlayAreaGrid& playArea);
 
 // The board cells under the figure's blocks where it stands now.
 std::vector<Cell> figureBlocksOnBoard(const GameState& state);

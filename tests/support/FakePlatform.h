@@ -52,6 +52,8 @@ public:
 
     // What the game showed, in order.
     int64_t paintCount() const { return paints_; }
+    // What the latest redraw asked to show; the default picture before any.
+    const FramePicture& lastPicture() const { return lastPicture_; }
     const std::vector<std::string>& messages() const { return messages_; }
     // "message", "name", "results" and "about", in the order shown.
     const std::vector<std::string>& dialogs() const { return dialogs_; }
@@ -68,7 +70,10 @@ public:
     void startTimer(GameTimer timer) override;
     void stopTimer(GameTimer timer) override;
     bool timerRunning(GameTimer timer) const override { return isRunning(timer); }
-    void FormPaint_() override { ++paints_; }
+    void FormPaint_(const FramePicture& picture) override {
+        ++paints_;
+        lastPicture_ = picture;
+    }
     int32_t Random(int32_t n) override;
     void showMessage(const std::string& text) override;
     void showNameDialog() override;
@@ -97,6 +102,7 @@ private:
     RandomGenerator generator_;
     int64_t randomDraws_ = 0;
     int64_t paints_ = 0;
+    FramePicture lastPicture_;
     std::vector<std::string> messages_;
     std::vector<std::string> dialogs_;
     bool mainWindowClosed_ = false;

@@ -76,8 +76,7 @@ TEST_P(TexturePictureTest, IsAUsableTwentyFourBitTexture) {
 
 INSTANTIATE_TEST_SUITE_P(EveryTexture, TexturePictureTest,
                          ::testing::Values("bool1.bmp", "bool2.bmp", "bool3.bmp", "pole.bmp",
-                                           "next.bmp", "demo.bmp", "exit.bmp", "about.bmp",
-                                           "paused.bmp"));
+                                           "next.bmp", "demo.bmp", "exit.bmp", "about.bmp"));
 
 TEST_F(PicturesTest, ProgramIconIsEightyEightByFortySix) {
     const BmpHeader header = readHeader(pathOf("ProgramIcon.bmp"));
@@ -110,24 +109,6 @@ TEST_F(PicturesTest, FigureAndPileBallsDifferClearly) {
                          std::abs(figure.green() - pile.green()) +
                          std::abs(figure.blue() - pile.blue());
     EXPECT_GT(distance, 150) << figure.name().toStdString() << " vs " << pile.name().toStdString();
-}
-
-// The sign is drawn four times as wide as high; its word must be there and readable: dark
-// letters across the middle of a light panel.
-TEST_F(PicturesTest, PauseSignShowsItsWordOnALightPanel) {
-    const QImage sign(pathOf("paused.bmp"));
-    ASSERT_FALSE(sign.isNull());
-    EXPECT_EQ(sign.width(), 4 * sign.height());
-    int light = 0, dark = 0;
-    const int middle = sign.height() / 2;
-    for (int x = sign.width() / 8; x < sign.width() * 7 / 8; ++x) {
-        const int lightness = sign.pixelColor(x, middle).lightness();
-        light += lightness > 200;
-        dark += lightness < 60;
-    }
-    const int across = sign.width() * 3 / 4;
-    EXPECT_GT(dark, across / 8) << "letters";
-    EXPECT_GT(light, across / 4) << "panel";
 }
 
 class MenuBallTest : public PicturesTest, public ::testing::WithParamInterface<const char*> {};

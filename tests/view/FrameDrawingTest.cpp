@@ -31,7 +31,7 @@ TEST_F(FrameDrawingTest, ClearsToBackgroundColourAndRestoresCameraMatrix) {
     std::array<GLdouble, 16> before{};
     std::array<GLdouble, 16> after{};
     glGetDoublev(GL_MODELVIEW_MATRIX, before.data());
-    DrawFrame(state_);
+    DrawFrame(FramePicture::Of(state_));
     glGetDoublev(GL_MODELVIEW_MATRIX, after.data());
     EXPECT_EQ(before, after);
 
@@ -66,7 +66,7 @@ class FramePlacementTest : public FrameDrawingTest,
 TEST_P(FramePlacementTest, DrawsWhereTheBoardCoordinatesSay) {
     const Placement& placement = GetParam();
     placement.arrange(state_);
-    DrawFrame(state_);
+    DrawFrame(FramePicture::Of(state_));
 
     const WorldPoint& look = placement.look;
     const WindowPoint point = ProjectToWindow(look.x, look.y, look.z);
@@ -139,9 +139,9 @@ TEST_F(FrameDrawingTest, SecondFrameWithoutChangeIsIdentical) {
         glReadPixels(0, 0, GlWindow::Side, GlWindow::Side, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
         return pixels;
     };
-    DrawFrame(state_);
+    DrawFrame(FramePicture::Of(state_));
     const std::vector<unsigned char> first = grab();
-    DrawFrame(state_);
+    DrawFrame(FramePicture::Of(state_));
     EXPECT_TRUE(first == grab());
 }
 

@@ -1,33 +1,35 @@
-// The "Paused" sign over a frame: where it shows, and that it leaves the
-// frame around it, the OpenGL state and the frames after it as they were.
-#include "view/PauseSign.h"
-
+// The signs laid over a frame: where an overlay shows, that it leaves the
+// frame around it, the OpenGL state and the frames after it as they were, and
+// the "Paused" sign the game paints for itself.
 #include <GL/gl.h>
 
-#include <QTemporaryDir>
+#include <QImage>
 #include <array>
 #include <vector>
 
 #include "SceneFixture.h"
 #include "TestPictures.h"
 #include "view/FrameDrawing.h"
+#include "view/PauseSign.h"
+#include "view/PauseSignImage.h"
 
 namespace kuvaro::test {
 namespace {
 
 constexpr Rgb SignColour = {255, 128, 0};
+// Where the pause sign stands: across the middle of the viewport.
+const QRectF SignPlace(-0.6, -0.15, 1.2, 0.3);
 
-class PauseSignTest : public SceneFixture {
+class OverlayTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        ASSERT_TRUE(pictures_.isValid());
-        WriteSolidBmp(pictures_.filePath(PauseSignPicture), 16, 4,
-                      QColor(SignColour[0], SignColour[1], SignColour[2]));
-        sign_.Load(pictures_.path().toStdString() + "/");
+        QImage solid(16, 4, QImage::Format_RGB32);
+        solid.fill(QColor(SignColour[0], SignColour[1], SignColour[2]));
+        overlay_.Upload(solid);
     }
     void TearDown() override {
-        sign_.Release();
+        overlay_.Release();
         SceneFixture::TearDown();
     }
 
@@ -49,8 +51,7 @@ protected:
         return depths;
     }
 
-    PauseSign sign_;
-    QTemporaryDir pictures_;
+    Overlay overlay_;
 };
 
 // The sign spans 0.2 to 0.8 of the width and 0.425 to 0.575 of the height;
@@ -67,10 +68,10 @@ Region RegionOf(int x, int y) {
     return Region::Edge;
 }
 
-TEST_F(PauseSignTest, CoversTheMiddleOfTheFrameAndNothingElse) {
-    DrawFrame(state_);
+TEST_F(OverlayTest, CoversItsPlaceInTheFrameAndNothingElse) {
+    DrawFrame(FramePicture::Of(state_));
     const std::vector<Rgb> frame = FramePixels();
-    sign_.Draw();
+    overlay_.Draw(SignPlace);
     const std::vector<Rgb> withSign = FramePixels();
     int signPixels = 0, wrong = 0;
     for (int y = 0; y < GlWindow::Side; ++y) {
@@ -121,26 +122,49 @@ GlSnapshot TakeSnapshot(const std::vector<float>& depths) {
 
 // The marker takes the texture coordinate that the frame before left, and
 // the next press picks from the depth buffer: the sign changes neither.
-TEST_F(PauseSignTest, LeavesTheOpenGLStateAndTheDepthsAsItFoundThem) {
-    DrawFrame(state_);
+TEST_F(OverlayTest, LeavesTheOpenGLStateAndTheDepthsAsItFoundThem) {
+    DrawFrame(FramePicture::Of(state_));
     const GlSnapshot before = TakeSnapshot(FrameDepths());
-    sign_.Draw();
+    overlay_.Draw(SignPlace);
     const GlSnapshot after = TakeSnapshot(FrameDepths());
     EXPECT_TRUE(after == before);
     EXPECT_EQ(before.binding, 0);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(PauseSignTest, TheFrameAfterTheSignIsTheFrameBefore) {
+TEST_F(OverlayTest, TheFrameAfterTheSignIsTheFrameBefore) {
+    PauseSign sign;
+    sign.Load();
     state_.Board.set(5, 7, 1);
     state_.Figure.set(2, 2, 1);
     state_.FigureX = 3;
     state_.FigureY = 14;
-    DrawFrame(state_);
+    DrawFrame(FramePicture::Of(state_));
     const std::vector<Rgb> before = FramePixels();
-    sign_.Draw();
-    DrawFrame(state_);
+    sign.Draw();
+    EXPECT_FALSE(FramePixels() == before);
+    DrawFrame(FramePicture::Of(state_));
     EXPECT_TRUE(FramePixels() == before);
+    sign.Release();
+}
+
+// The sign is drawn four times as wide as high; its word must be there and
+// readable: dark letters across the middle of a light panel. Painted by the
+// game itself, it must not depend on anything beside the program.
+TEST(PauseSignImageTest, ShowsItsWordOnALightPanel) {
+    const QImage sign = PaintPauseSign();
+    ASSERT_FALSE(sign.isNull());
+    EXPECT_EQ(sign.width(), 4 * sign.height());
+    int light = 0, dark = 0;
+    const int middle = sign.height() / 2;
+    for (int x = sign.width() / 8; x < sign.width() * 7 / 8; ++x) {
+        const int lightness = sign.pixelColor(x, middle).lightness();
+        light += lightness > 200;
+        dark += lightness < 60;
+    }
+    const int across = sign.width() * 3 / 4;
+    EXPECT_GT(dark, across / 8) << "letters";
+    EXPECT_GT(light, across / 4) << "panel";
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ class BallPickingTest : public PickingTest, public ::testing::WithParamInterface
 // lies inside the ball's command rectangle.
 TEST_P(BallPickingTest, PressOnBallCentreRunsItsCommand) {
     const BallCase& c = GetParam();
-    DrawFrame(state_);
+    DrawFrame(FramePicture::Of(state_));
     const WorldPoint centre = MenuBallCentre(c.ball);
     const WindowPoint point = ProjectToWindow(centre.x, centre.y, centre.z);
     EXPECT_TRUE(ShowsPicture(PixelAt(point), c.colour));
@@ -109,7 +109,7 @@ class BoardPickingTest : public PickingTest, public ::testing::WithParamInterfac
 // values of the point itself.
 TEST_P(BoardPickingTest, PressOnBoardFindsThePointPressed) {
     const WorldCase& c = GetParam();
-    DrawFrame(state_);
+    DrawFrame(FramePicture::Of(state_));
     const WindowPoint point = ProjectToWindow(c.worldX, c.worldY, 0.0);
     const PickValues pick = PickAt(static_cast<int32_t>(std::floor(point.x)),
                                    static_cast<int32_t>(std::floor(point.y)));
@@ -129,7 +129,7 @@ class BackgroundPickingTest : public PickingTest,
                               public ::testing::WithParamInterface<std::array<int32_t, 2>> {};
 
 TEST_P(BackgroundPickingTest, PressOnBackgroundRunsNoCommand) {
-    DrawFrame(state_);
+    DrawFrame(FramePicture::Of(state_));
     const auto [x, y] = GetParam();
     const PickValues pick = PickAt(x, y);
     EXPECT_FALSE(InAnyCommandRectangle(pick)) << pick.PickX << ", " << pick.PickY;
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Points, BackgroundPickingTest,
                                            std::array<int32_t, 2>{Middle, Last + 40}));
 
 TEST_F(PickingTest, DegenerateProjectionPicksNothing) {
-    DrawFrame(state_);
+    DrawFrame(FramePicture::Of(state_));
     camera_.FormResize(GlWindow::Side, 0);
     const PickValues pick = PickAt(Middle, Middle);
     EXPECT_EQ(pick.PickX, UnusablePick);

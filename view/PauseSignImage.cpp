@@ -1,8 +1,8 @@
-#include "PauseSignPicture.h"
+#include "view/PauseSignImage.h"
 
 #include <QPainter>
 
-#include "NarrowWord.h"
+#include "view/NarrowWord.h"
 
 namespace kuvaro {
 
@@ -15,7 +15,7 @@ const QColor kPauseSignInk{20, 24, 40};
 
 }  // namespace
 
-QImage paintPauseSign() {
+QImage PaintPauseSign() {
     QImage sign(kSignSize, QImage::Format_ARGB32_Premultiplied);
     sign.fill(kPauseSignInk);
     QPainter painter(&sign);
@@ -28,7 +28,7 @@ QImage paintPauseSign() {
     painter.setBrush(kPauseSignInk);
     painter.drawPath(narrowBoldWord(QStringLiteral("Paused"), wordBox));
     painter.end();
-    return sign.convertToFormat(QImage::Format_RGB888);
+    return sign;
 }
 
 }  // namespace kuvaro

@@ -1,0 +1,20 @@
+#include "FramePicture.h"
+
+namespace kuvaro {
+
+FramePicture FramePicture::Of(const GameState& state) {
+    FramePicture picture;
+    for (int32_t x = 1; x <= BoardWidth; ++x) {
+        for (int32_t y = 1; y <= BoardHeight; ++y)
+            picture.PlayArea.set(x, y, state.Board.at(x, y));
+    }
+    picture.Figure = state.Figure;
+    picture.FigureX = state.FigureX;
+    picture.FigureY = state.FigureY;
+    picture.MarkerX = state.MarkerX;
+    picture.MarkerY = state.MarkerY;
+    picture.Paused = state.Paused;
+    return picture;
+}
+
+}  // namespace kuvaro
