@@ -3,8 +3,8 @@
 namespace kuvaro {
 
 namespace {
-constexpr std::array<GameTimer, 3> allTimers{GameTimer::Timer1, GameTimer::TimerSec,
-                                             GameTimer::TimerDemoSec};
+constexpr std::array<GameTimer, GameTimerCount> allTimers{
+    GameTimer::Timer1, GameTimer::TimerSec, GameTimer::TimerDemoSec, GameTimer::TimerNotice};
 
 std::size_t slotOf(GameTimer which) {
     return static_cast<std::size_t>(which);

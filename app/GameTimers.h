@@ -7,7 +7,7 @@
 
 namespace kuvaro {
 
-// The main window's three timers. The rules expect that starting a running
+// The main window's timers. The rules expect that starting a running
 // timer changes nothing, while QTimer::start restarts the period; start()
 // here therefore only starts a timer that is stopped.
 class GameTimers {
@@ -20,7 +20,7 @@ public:
     QTimer& timer(GameTimer which);
 
 private:
-    std::array<QTimer, 3> timers_;
+    std::array<QTimer, GameTimerCount> timers_;
 };
 
 }  // namespace kuvaro

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "PlayerSettings.h"
 #include "TfrmGL.h"
 #include "game/Game.h"
 #include "results/dialogs/DialogLook.h"
@@ -18,6 +19,8 @@ void QtPlatform::attach(Game& game) {
                      [&game] { game.TimerSecTimer(); });
     QObject::connect(&timers_.timer(GameTimer::TimerDemoSec), &QTimer::timeout,
                      [&game] { game.TimerDemoSecTimer(); });
+    QObject::connect(&timers_.timer(GameTimer::TimerNotice), &QTimer::timeout,
+                     [&game] { game.TimerNoticeTimer(); });
     timers_.start(GameTimer::Timer1);
     timers_.start(GameTimer::TimerSec);
 }
@@ -43,6 +46,34 @@ void QtPlatform::showMessage(const std::string& text) {
 
 void QtPlatform::closeMainWindow() {
     window_.close();
+}
+
+void QtPlatform::playCue(Cue cue) {
+    if (cuePlayer_) cuePlayer_->play(cue);
+}
+
+void QtPlatform::choicesChanged(const PlayerChoices& choices) {
+    PlayerSettings::Save(choices);
+    applyChoices(choices);
+}
+
+void QtPlatform::applyChoices(const PlayerChoices& choices) {
+    volume_ = choices.Volume;
+    if (cuePlayer_) cuePlayer_->setVolume(volume_);
+    window_.setScoreShown(choices.ScoreShown);
+}
+
+void QtPlatform::showNotice(Notice notice) {
+    window_.showNotice(notice);
+}
+
+void QtPlatform::showFullScreen(bool fullScreen) {
+    window_.setFullScreen(fullScreen);
+}
+
+void QtPlatform::setCuePlayer(std::unique_ptr<CuePlayer> player) {
+    cuePlayer_ = std::move(player);
+    if (cuePlayer_) cuePlayer_->setVolume(volume_);
 }
 
 }  // namespace kuvaro

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include "CuePlayer.h"
 #include "GameTimers.h"
 #include "game/Platform.h"
 #include "game/RandomGenerator.h"
@@ -46,6 +48,17 @@ public:
     void showResultsDialog() override { runModal(dialogs_.results); }
     void showAboutDialog() override { runModal(dialogs_.about); }
     void closeMainWindow() override;
+    // Heard once a player is set; silent before and without one.
+    void playCue(Cue cue) override;
+    // Remembered in the player's configuration, and acted on at once.
+    void choicesChanged(const PlayerChoices& choices) override;
+    void showNotice(Notice notice) override;
+    void showFullScreen(bool fullScreen) override;
+
+    // The sounds: set once they can be played, which may be never.
+    void setCuePlayer(std::unique_ptr<CuePlayer> player);
+    // Acts on the choices without remembering them (at start-up).
+    void applyChoices(const PlayerChoices& choices);
 
 private:
     void runModal(const std::function<void()>& dialog);
@@ -54,6 +67,8 @@ private:
     GameTimers timers_;
     RandomGenerator generator_{0};
     Dialogs dialogs_;
+    std::unique_ptr<CuePlayer> cuePlayer_;
+    int32_t volume_ = PlayerChoices::DefaultVolume;
 };
 
 }  // namespace kuvaro

@@ -10,6 +10,7 @@
 #include "AppIdentity.h"
 #include "CommandLine.h"
 #include "ModalBoxes.h"
+#include "PlayerSettings.h"
 #include "WindowSystem.h"
 
 namespace kuvaro {
@@ -35,6 +36,9 @@ bool KuvaroProgram::createMainWindow(const std::string& pictureDir) {
     frmGL_ = std::make_unique<TfrmGL>();
     try {
         frmGL_->FormCreate(pictureDir);
+        const PlayerChoices choices = PlayerSettings::Load();
+        frmGL_->game().SetChoices(choices);
+        frmGL_->platform().applyChoices(choices);
     } catch (const std::exception& error) {
         // Without its pictures or its context the window could show nothing
         // of the game, so the program stops here instead of running blind.

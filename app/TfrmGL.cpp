@@ -54,6 +54,7 @@ void TfrmGL::FormCreate(const std::string& programDirectory) {
     SetupScene(programDirectory);
     sceneReady_ = true;
     pauseSign_.Load();
+    noticeSign_.Load();
     platform_.seedRandom(static_cast<uint32_t>(timeOfDayMilliseconds()));
     game_.StartFirstGame();
     // The first frame, drawn when the window is first shown, shows the start.
@@ -106,12 +107,32 @@ void TfrmGL::requestFrame(const FramePicture& picture) {
     frames_.redrawAskedFor();
 }
 
+void TfrmGL::showNotice(Notice notice) {
+    notice_ = notice;
+    frames_.frameWanted();
+}
+
+void TfrmGL::setScoreShown(bool shown) {
+    if (shown == scoreShown_) return;
+    scoreShown_ = shown;
+    frames_.frameWanted();
+}
+
+void TfrmGL::setFullScreen(bool fullScreen) {
+    if (fullScreen) {
+        showFullScreen();
+    } else {
+        showNormal();
+    }
+}
+
 void TfrmGL::paintFrame() {
     if (!isExposed() || !makeCurrent()) return;
     if (!projectionSet_) FormResize();
     if (sceneReady_) {
         DrawFrame(picture_);
         if (picture_.Paused) pauseSign_.Draw();
+        noticeSign_.Draw(notice_);
     } else {
         clearToBackground();
     }
@@ -138,6 +159,7 @@ void TfrmGL::FormDestroy() {
     if (!RC_) return;
     if (makeCurrent()) {
         pauseSign_.Release();
+        noticeSign_.Release();
         if (sceneReady_) DeleteSceneLists();
     }
     RC_->doneCurrent();

@@ -9,6 +9,7 @@
 #include "QtPlatform.h"
 #include "game/Game.h"
 #include "view/Camera.h"
+#include "view/NoticeSign.h"
 #include "view/PauseSign.h"
 
 namespace kuvaro {
@@ -41,6 +42,15 @@ public:
     // anything modal opens, so the board behind it is the rules' last frame.
     void drawPendingFrame() { frames_.drawPendingFrame(); }
     bool framePending() const { return frames_.framePending(); }
+    // What the player asked to see beyond the rules' picture; each draws the
+    // latest picture again with it.
+    void showNotice(Notice notice);
+    void setScoreShown(bool shown);
+    Notice notice() const { return notice_; }
+    bool scoreShown() const { return scoreShown_; }
+    // Fills the screen with the game, or gives the window back its place.
+    void setFullScreen(bool fullScreen);
+
     // Paced unless the benchmark sets the old immediate drawing beside it.
     void setPresentation(FramePresentation presentation) { frames_.setPresentation(presentation); }
 
@@ -82,6 +92,9 @@ private:
     Game game_;
     Camera camera_;
     PauseSign pauseSign_;
+    NoticeSign noticeSign_;
+    Notice notice_ = Notice::None;
+    bool scoreShown_ = false;
     std::unique_ptr<QOpenGLContext> RC_;
     bool sceneReady_ = false;
     bool projectionSet_ = false;

@@ -8,6 +8,8 @@ namespace kuvaro {
 void Game::StopGame() {
     const DialogScope open(openDialogs_);
     platform_.stopTimer(GameTimer::Timer1);
+    // Heard as the message comes up, not once the player has read it.
+    cue(Cue::GameOver);
     platform_.showMessage(endOfGameMessage());
     if (state_.Bonus > state_.RecordThreshold) platform_.showNameDialog();
     // The dialogs read Bonus and GameSeconds of the game just ended, so the
@@ -20,6 +22,7 @@ void Game::StopGame() {
     platform_.startTimer(GameTimer::TimerSec);
     state_.GameSeconds = 0;
     state_.Bonus = 0;
+    cue(Cue::NewGame);
 }
 
 const std::string& Game::endOfGameMessage() {

@@ -46,13 +46,15 @@ void Game::landFigure() {
     GameState& s = state_;
     // A collision on the first step after a spawn ends the game. StopGame
     // empties the figure, so nothing of it reaches the new board below.
-    if (s.StepCount <= 1) StopGame();
+    const bool gameEnded = s.StepCount <= 1;
+    if (gameEnded) StopGame();
     for (int32_t i = 1; i <= 5; ++i) {
         for (int32_t j = 1; j <= 5; ++j) {
             if (s.Figure.at(i, j) > 0) s.Board.set(s.FigureX + i, s.FigureY + j, 1);
         }
     }
     s.Figure.clear();
+    if (!gameEnded) cue(Cue::Landing);
     CheckPerimeter();
     // Out of the flight bounds: the next step moves it further out and spawns.
     s.FigureX = ParkingCell;

@@ -14,6 +14,8 @@ FramePicture FramePicture::Of(const GameState& state) {
     picture.MarkerX = state.MarkerX;
     picture.MarkerY = state.MarkerY;
     picture.Paused = state.Paused;
+    picture.Bonus = state.Bonus;
+    picture.GameSeconds = state.GameSeconds;
     return picture;
 }
 

@@ -24,6 +24,9 @@ struct FramePicture {
     int32_t MarkerX = 0;
     int32_t MarkerY = 0;
     bool Paused = false;
+    // Shown only when the player asks for the score.
+    int32_t Bonus = 0;
+    int32_t GameSeconds = 0;
 
     static FramePicture Of(const GameState& state);
 };

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "Cue.h"
 #include "GameState.h"
 #include "MenuCommands.h"
 #include "Platform.h"
+#include "PlayerChoices.h"
 
 namespace kuvaro {
 
@@ -62,6 +64,13 @@ public:
     // Ring distance around the marker: 0 (no ring), 1 or 2.
     int32_t RingDistance() const;
 
+    // The player's choices, as the program remembered them, for this run.
+    void SetChoices(const PlayerChoices& choices) { choices_ = choices; }
+    const PlayerChoices& choices() const { return choices_; }
+    bool fullScreen() const { return fullScreen_; }
+    // The tick that takes a notice off the board again.
+    void TimerNoticeTimer();
+
 private:
     // The rules' "redraw with FormPaint_": hands the platform the picture of
     // this moment.
@@ -74,6 +83,8 @@ private:
 
     // Player moves
     void clearShiftScratch();
+    // The edge test, the moved pile in BoardBackup and the figure test.
+    bool buildShiftIfAllowed(int32_t dx, int32_t dy);
     bool edgeLineHoldsBlock(int32_t dx, int32_t dy) const;
     void buildShiftedPile(int32_t dx, int32_t dy);
     bool shiftedPileMeetsFigure() const;
@@ -89,6 +100,18 @@ private:
 
     // End of game
     const std::string& endOfGameMessage();
+
+    // The sound of an event, unless the sound is off or the demo runs (it
+    // runs unattended).
+    void cue(Cue cue);
+
+    // The player's choice keys: M (sound), S (score display), F11 (full
+    // screen) and Escape (out of full screen). Each acts after the key's own
+    // handling; while the game is paused it acts alone and the pause holds.
+    bool isChoiceKey(uint16_t key) const;
+    void runChoiceKey(uint16_t key);
+    void toggleSound();
+    void showNoticeForASecond(Notice notice);
 
     // Menu commands
     void runNewGameCommand();
@@ -117,6 +140,8 @@ private:
     Platform& platform_;
     std::array<bool, GameTimerCount> timersHeldByPause_{};
     int32_t openDialogs_ = 0;
+    PlayerChoices choices_;
+    bool fullScreen_ = false;
     // Reserved once, so that the end of a game allocates nothing.
     std::string endMessage_;
 };

@@ -18,6 +18,12 @@ constexpr uint16_t VK_P = 'P';
 constexpr uint16_t VK_Q = 'Q';
 constexpr uint16_t VK_F1 = 112;
 
+// Keys of the player's choices.
+constexpr uint16_t VK_ESCAPE = 27;
+constexpr uint16_t VK_M = 'M';
+constexpr uint16_t VK_S = 'S';
+constexpr uint16_t VK_F11 = 122;
+
 constexpr bool isPauseKey(uint16_t key) {
     return key == VK_P || key == VK_PAUSE;
 }

@@ -42,6 +42,7 @@ void Game::runNewGameCommand() {
     state_.MoveCount = 0;
     SpawnFigure();
     state_.Bonus = 0;
+    cue(Cue::NewGame);
 }
 
 void Game::runAboutCommand() {

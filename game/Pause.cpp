@@ -6,8 +6,9 @@ namespace kuvaro {
 
 namespace {
 
-constexpr std::array<GameTimer, GameTimerCount> AllTimers = {GameTimer::Timer1, GameTimer::TimerSec,
-                                                             GameTimer::TimerDemoSec};
+// The game's own timers; a notice keeps its second while the game stands still.
+constexpr std::array<GameTimer, 3> AllTimers = {GameTimer::Timer1, GameTimer::TimerSec,
+                                                GameTimer::TimerDemoSec};
 
 std::size_t slotOf(GameTimer timer) {
     return static_cast<std::size_t>(timer);
@@ -16,12 +17,22 @@ std::size_t slotOf(GameTimer timer) {
 }  // namespace
 
 void Game::MainWindowKeyDown(uint16_t key, bool control, bool autoRepeat) {
+    // A held choice key would flip its choice back and forth.
+    const bool choiceKey = isChoiceKey(key) && !control;
+    if (choiceKey && state_.Paused) {
+        if (!autoRepeat) runChoiceKey(key);
+        return;
+    }
     const bool wasPaused = state_.Paused;
     endPause();
     FormKeyDown(key);
     const MenuCommand command = shortcutCommand(key, control);
     if (command != MenuCommand::None) {
         RunMenuCommand(command);
+        return;
+    }
+    if (choiceKey) {
+        if (!autoRepeat) runChoiceKey(key);
         return;
     }
     // A fresh press of a pause key turns the pause over; its auto-repeats

@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <string>
 
+#include "Cue.h"
 #include "FramePicture.h"
+#include "PlayerChoices.h"
 
 namespace kuvaro {
 
-enum class GameTimer { Timer1, TimerSec, TimerDemoSec };
-constexpr std::size_t GameTimerCount = 3;
+// The game's three timers, and one more that takes a notice off the board.
+enum class GameTimer { Timer1, TimerSec, TimerDemoSec, TimerNotice };
+constexpr std::size_t GameTimerCount = 4;
 
 constexpr int timerPeriodMs(GameTimer timer) {
     switch (timer) {
@@ -19,6 +22,8 @@ constexpr int timerPeriodMs(GameTimer timer) {
             return 1000;
         case GameTimer::TimerDemoSec:
             return 1300;
+        case GameTimer::TimerNotice:
+            return 1000;
     }
     return 0;
 }
@@ -53,6 +58,15 @@ public:
 
     // Closes the main window, which ends the program.
     virtual void closeMainWindow() = 0;
+
+    // Beyond the rules, on the player's request.
+    // Plays the sound of an event; the rules ask only while the sound is on.
+    virtual void playCue(Cue cue) = 0;
+    // The player changed a choice: remember it and act on it.
+    virtual void choicesChanged(const PlayerChoices& choices) = 0;
+    // Lays the notice over the frame, or takes it away (Notice::None).
+    virtual void showNotice(Notice notice) = 0;
+    virtual void showFullScreen(bool fullScreen) = 0;
 };
 
 }  // namespace kuvaro

@@ -26,6 +26,7 @@ void Game::FormKeyDown(uint16_t key) {
             break;
         case VK_SPACE:
             RotateFigure();
+            cue(Cue::Turn);
             break;
         default:
             break;
@@ -35,14 +36,16 @@ void Game::FormKeyDown(uint16_t key) {
 }
 
 bool Game::ShiftPile(int32_t dx, int32_t dy) {
-    if (edgeLineHoldsBlock(dx, dy)) return false;
-    buildShiftedPile(dx, dy);
-    // Only where the figure is now; the forced step below looks ahead.
-    if (shiftedPileMeetsFigure()) return false;
+    if (!buildShiftIfAllowed(dx, dy)) {
+        cue(Cue::ShiftRefused);
+        return false;
+    }
     ++state_.MoveCount;
     state_.MarkerX += dx;
     state_.MarkerY += dy;
     copyShiftedPileToBoard();
+    // Heard before what the forced step may bring: a landing, a ring.
+    cue(Cue::ShiftMade);
     Timer1Timer();
     return true;
 }
@@ -58,6 +61,13 @@ void Game::RotateFigure() {
         for (int32_t j = 1; j <= 4; ++j)
             state_.Figure.set(i, j, old[j - 1][4 - i]);
     }
+}
+
+bool Game::buildShiftIfAllowed(int32_t dx, int32_t dy) {
+    if (edgeLineHoldsBlock(dx, dy)) return false;
+    buildShiftedPile(dx, dy);
+    // Only where the figure is now; the forced step looks ahead.
+    return !shiftedPileMeetsFigure();
 }
 
 void Game::clearShiftScratch() {

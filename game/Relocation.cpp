@@ -28,6 +28,7 @@ void Game::RelocateBlock() {
     dx = platform_.Random(10) - 5;
     dy = platform_.Random(10) - 5;
     s.Board.set(s.MarkerX + dx, s.MarkerY + dy, 1);
+    cue(Cue::BlockRelocated);
 }
 
 }  // namespace kuvaro

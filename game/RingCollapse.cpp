@@ -60,6 +60,7 @@ void Game::collapseRing(int32_t distance) {
     closeRows(distance);
     state_.Bonus -= playAreaBlockSum();
     SpawnFigure();
+    cue(distance == 1 ? Cue::RingCutNear : Cue::RingCutFar);
 }
 
 // A ring is found only with the marker within a few cells of the board, so

@@ -1,6 +1,6 @@
 #include "view/PauseSign.h"
 
-#include "view/PauseSignImage.h"
+#include "view/SignImages.h"
 
 namespace kuvaro {
 

@@ -9,10 +9,22 @@ namespace kuvaro {
 
 namespace {
 
-constexpr std::array<GameTimer, 3> TickOrder = {GameTimer::Timer1, GameTimer::TimerSec,
-                                                GameTimer::TimerDemoSec};
+constexpr std::array<GameTimer, GameTimerCount> TickOrder = {
+    GameTimer::Timer1, GameTimer::TimerSec, GameTimer::TimerDemoSec, GameTimer::TimerNotice};
 
 }  // namespace
+
+std::ostream& operator<<(std::ostream& out, Cue cue) {
+    static constexpr const char* Names[] = {"ShiftMade",      "ShiftRefused", "Turn",
+                                            "Landing",        "RingCutNear",  "RingCutFar",
+                                            "BlockRelocated", "GameOver",     "NewGame"};
+    return out << Names[static_cast<int>(cue)];
+}
+
+std::ostream& operator<<(std::ostream& out, Notice notice) {
+    static constexpr const char* Names[] = {"None", "SoundOff", "SoundOn"};
+    return out << Names[static_cast<int>(notice)];
+}
 
 FakePlatform::FakePlatform() : generator_(1) {}
 
@@ -58,6 +70,9 @@ void FakePlatform::fire(GameTimer timer) {
         case GameTimer::TimerDemoSec:
             game_->TimerDemoSecTimer();
             break;
+        case GameTimer::TimerNotice:
+            game_->TimerNoticeTimer();
+            break;
     }
     s.firing = false;
 }
@@ -91,6 +106,7 @@ void FakePlatform::clearRecords() {
     messages_.clear();
     dialogs_.clear();
     mainWindowClosed_ = false;
+    cues_.clear();
 }
 
 void FakePlatform::showMessage(const std::string& text) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,17 @@ namespace kuvaro {
 
 class Game;
 
+// Cue and notice names in test messages.
+std::ostream& operator<<(std::ostream& out, Cue cue);
+std::ostream& operator<<(std::ostream& out, Notice notice);
+
 // A platform with a virtual clock, for tests of the rules over simulated time.
 //
 // Timers: starting a running timer changes nothing; starting a stopped one
 // schedules its first tick one full period later; stopping and starting a
 // timer inside its own tick restarts its period. advance() fires the ticks
 // that fall due, in time order; ticks due at the same moment fire in the
-// order Timer1, TimerSec, TimerDemoSec. A timer never ticks again while its
+// order Timer1, TimerSec, TimerDemoSec, TimerNotice. A timer never ticks again while its
 // own tick handler runs (as a toolkit's timers behave in a nested loop).
 //
 // Dialogs are modal: each show calls its hook, if set, and returns when the
@@ -58,6 +63,14 @@ public:
     // "message", "name", "results" and "about", in the order shown.
     const std::vector<std::string>& dialogs() const { return dialogs_; }
     bool mainWindowClosed() const { return mainWindowClosed_; }
+    // The sounds asked for, in order.
+    const std::vector<Cue>& cues() const { return cues_; }
+    // The choices as last handed on (the defaults before), how often they
+    // were, the notice on the board and whether the window is full screen.
+    const PlayerChoices& choices() const { return choices_; }
+    int64_t choiceChanges() const { return choiceChanges_; }
+    Notice notice() const { return notice_; }
+    bool fullScreen() const { return fullScreen_; }
     void clearRecords();
 
     // Run inside the modal dialogs, before they close.
@@ -80,6 +93,13 @@ public:
     void showResultsDialog() override;
     void showAboutDialog() override;
     void closeMainWindow() override { mainWindowClosed_ = true; }
+    void playCue(Cue cue) override { cues_.push_back(cue); }
+    void choicesChanged(const PlayerChoices& choices) override {
+        choices_ = choices;
+        ++choiceChanges_;
+    }
+    void showNotice(Notice notice) override { notice_ = notice; }
+    void showFullScreen(bool fullScreen) override { fullScreen_ = fullScreen; }
 
 private:
     struct TimerSlot {
@@ -97,7 +117,7 @@ private:
 
     Game* game_ = nullptr;
     int64_t now_ = 0;
-    std::array<TimerSlot, 3> timers_;
+    std::array<TimerSlot, GameTimerCount> timers_;
     std::deque<int32_t> scriptedRandom_;
     RandomGenerator generator_;
     int64_t randomDraws_ = 0;
@@ -106,6 +126,11 @@ private:
     std::vector<std::string> messages_;
     std::vector<std::string> dialogs_;
     bool mainWindowClosed_ = false;
+    std::vector<Cue> cues_;
+    PlayerChoices choices_;
+    int64_t choiceChanges_ = 0;
+    Notice notice_ = Notice::None;
+    bool fullScreen_ = false;
 };
 
 }  // namespace kuvaro

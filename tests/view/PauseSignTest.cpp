@@ -11,7 +11,7 @@
 #include "TestPictures.h"
 #include "view/FrameDrawing.h"
 #include "view/PauseSign.h"
-#include "view/PauseSignImage.h"
+#include "view/SignImages.h"
 
 namespace kuvaro::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "view/PauseSignImage.h"
+#include "view/SignImages.h"
 
 #include <QPainter>
 
@@ -8,27 +8,30 @@ namespace kuvaro {
 
 namespace {
 
-constexpr QSize kSignSize{256, 64};
 constexpr int kFrameWidth = 4;
-const QColor kPauseSignPanel{255, 244, 214};
-const QColor kPauseSignInk{20, 24, 40};
+const QColor kSignPanel{255, 244, 214};
+const QColor kSignInk{20, 24, 40};
 
 }  // namespace
 
-QImage PaintPauseSign() {
-    QImage sign(kSignSize, QImage::Format_ARGB32_Premultiplied);
-    sign.fill(kPauseSignInk);
+QImage PaintWordSign(const QString& word, QSize size) {
+    QImage sign(size, QImage::Format_ARGB32_Premultiplied);
+    sign.fill(kSignInk);
     QPainter painter(&sign);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect panel = sign.rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
-    painter.fillRect(panel, kPauseSignPanel);
+    painter.fillRect(panel, kSignPanel);
     // The word fills most of the panel's height and stays clear of the frame.
     const QRectF wordBox = QRectF(panel).adjusted(16, 10, -16, -10);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kPauseSignInk);
-    painter.drawPath(narrowBoldWord(QStringLiteral("Paused"), wordBox));
+    painter.setBrush(kSignInk);
+    painter.drawPath(narrowBoldWord(word, wordBox));
     painter.end();
     return sign;
+}
+
+QImage PaintPauseSign() {
+    return PaintWordSign(QStringLiteral("Paused"), QSize(256, 64));
 }
 
 }  // namespace kuvaro

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include "game/PlayerChoices.h"
+
+namespace kuvaro {
+
+// The player's choices kept between runs, in the player's configuration:
+// $XDG_CONFIG_HOME/kuvaro/kuvaro.conf, or ~/.config/kuvaro/kuvaro.conf. A
+// missing, unreadable or spoilt file gives the defaults for what it lacks,
+// never an error; a file that cannot be written costs one line on stderr in a
+// run and the game goes on.
+class PlayerSettings {
+public:
+    static PlayerChoices Load();
+    // Whether the choices reached the file.
+    static bool Save(const PlayerChoices& choices);
+    static QString FilePath();
+};
+
+}  // namespace kuvaro

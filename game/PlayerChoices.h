@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace kuvaro {
+
+// What the player chose beyond the rules. The program remembers it between
+// runs; the rules only read it and change it on the player's keys.
+struct PlayerChoices {
+    static constexpr int32_t DefaultVolume = 60;  // of 0..100
+
+    bool SoundOn = true;
+    int32_t Volume = DefaultVolume;
+    bool ScoreShown = false;
+
+    bool operator==(const PlayerChoices&) const = default;
+};
+
+// A short sign over the board that confirms a choice, for about a second.
+enum class Notice { None, SoundOff, SoundOn };
+
+}  // namespace kuvaro

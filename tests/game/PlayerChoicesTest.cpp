@@ -1,0 +1,115 @@
+// The player's choice keys on the simulated clock: M, S, F11 and Escape act
+// after the key's own handling, leave a pause as it is, and the notice of M
+// stands for a second.
+#include "RulesFixture.h"
+
+namespace kuvaro {
+namespace {
+
+class PlayerChoicesTest : public RulesTest {
+protected:
+    void SetUp() override { harness.startProgram(); }
+    void press(uint16_t key, bool autoRepeat = false) {
+        game().MainWindowKeyDown(key, false, autoRepeat);
+    }
+    bool gameTimersStopped() {
+        return !platform().isRunning(GameTimer::Timer1) &&
+               !platform().isRunning(GameTimer::TimerSec);
+    }
+};
+
+TEST_F(PlayerChoicesTest, MTurnsTheSoundOffAfterTheKeysOwnHandling) {
+    platform().advance(100);
+    const int64_t paints = platform().paintCount();
+    press(VK_M);
+    EXPECT_FALSE(platform().choices().SoundOn);
+    EXPECT_FALSE(game().choices().SoundOn);
+    // As any key: Timer1 starts a fresh period and the frame is redrawn.
+    EXPECT_EQ(platform().nextTickAt(GameTimer::Timer1), 350);
+    EXPECT_EQ(platform().paintCount(), paints + 1);
+
+    press(VK_M);
+    EXPECT_TRUE(platform().choices().SoundOn);
+    EXPECT_EQ(platform().choiceChanges(), 2);
+}
+
+TEST_F(PlayerChoicesTest, TheSoundNoticeStandsForASecondFromTheLastPress) {
+    press(VK_M);
+    EXPECT_EQ(platform().notice(), Notice::SoundOff);
+    platform().advance(600);
+    press(VK_M);
+    EXPECT_EQ(platform().notice(), Notice::SoundOn);
+    platform().advance(999);
+    EXPECT_EQ(platform().notice(), Notice::SoundOn);
+    platform().advance(1);
+    EXPECT_EQ(platform().notice(), Notice::None);
+    EXPECT_FALSE(platform().isRunning(GameTimer::TimerNotice));
+}
+
+TEST_F(PlayerChoicesTest, AHeldKeyChangesItsChoiceOnce) {
+    press(VK_S);
+    press(VK_S, true);
+    press(VK_S, true);
+    EXPECT_TRUE(platform().choices().ScoreShown);
+    EXPECT_EQ(platform().choiceChanges(), 1);
+}
+
+TEST_F(PlayerChoicesTest, SShowsAndHidesTheScore) {
+    press(VK_S);
+    EXPECT_TRUE(platform().choices().ScoreShown);
+    EXPECT_TRUE(platform().choices().SoundOn);
+    press(VK_S);
+    EXPECT_FALSE(platform().choices().ScoreShown);
+    EXPECT_EQ(platform().notice(), Notice::None);
+}
+
+TEST_F(PlayerChoicesTest, F11TogglesFullScreenAndEscapeLeavesIt) {
+    press(VK_F11);
+    EXPECT_TRUE(platform().fullScreen());
+    press(VK_F11);
+    EXPECT_FALSE(platform().fullScreen());
+    press(VK_F11);
+    press(VK_ESCAPE);
+    EXPECT_FALSE(platform().fullScreen());
+    EXPECT_FALSE(game().fullScreen());
+    EXPECT_EQ(platform().choiceChanges(), 0);  // full screen is not remembered
+}
+
+// While paused the choice keys act alone: the game stays paused and the
+// frame is not drawn again. The notice still goes after its second.
+TEST_F(PlayerChoicesTest, ChoiceKeysLeaveAPauseAsItIs) {
+    press(VK_P);
+    ASSERT_TRUE(state().Paused);
+    const int64_t paints = platform().paintCount();
+    for (const uint16_t key : {VK_M, VK_S, VK_F11, VK_ESCAPE}) {
+        press(key);
+        EXPECT_TRUE(state().Paused) << key;
+        EXPECT_TRUE(gameTimersStopped()) << key;
+    }
+    EXPECT_EQ(platform().paintCount(), paints);
+    EXPECT_FALSE(platform().choices().SoundOn);
+    EXPECT_TRUE(platform().choices().ScoreShown);
+    EXPECT_FALSE(platform().fullScreen());
+    platform().advance(1000);
+    EXPECT_EQ(platform().notice(), Notice::None);
+    EXPECT_TRUE(state().Paused);
+}
+
+// Out of full screen, Escape is a key like any other: it ends a pause.
+TEST_F(PlayerChoicesTest, EscapeOutOfFullScreenIsJustAKey) {
+    press(VK_P);
+    press(VK_ESCAPE);
+    EXPECT_FALSE(state().Paused);
+    EXPECT_FALSE(platform().fullScreen());
+}
+
+TEST_F(PlayerChoicesTest, MEndsTheDemoAsAnyKeyThenTurnsTheSoundOff) {
+    harness.pressAt(DemoBallX, DemoBallY);
+    ASSERT_TRUE(state().DemoMode);
+    press(VK_M);
+    EXPECT_FALSE(state().DemoMode);
+    EXPECT_FALSE(platform().choices().SoundOn);
+}
+
+}  // namespace
+}  // namespace kuvaro
