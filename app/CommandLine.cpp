@@ -1,19 +1,21 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 
 #include "AppIdentity.h"
+#include "QtOptions.h"
 
 namespace kuvaro {
 
 namespace {
 
-// Qt's options are single-dash words (-platform, -reverse); read as words they
-// are merely unknown here, and are never taken for -v or -h run together.
+// The game's own options, all of them: the one place to add another. Qt's
+// options are set aside before the parser sees the arguments; words with one
+// dash are read as long options, as Qt's are, so that an unknown -reverse is
+// never taken for -r -e -v run together.
 void DescribeOptions(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral(
@@ -50,13 +52,8 @@ void Print(const CommandLineAnswer& answer) {
     std::fflush(stdout);
 }
 
-}  // namespace
-
-std::optional<CommandLineAnswer> AnswerInformationRequest(const QStringList& arguments) {
-    QCommandLineParser parser;
-    DescribeOptions(parser);
-    // Unknown words here may be Qt's own options: the second look judges them.
-    parser.parse(arguments);
+std::optional<CommandLineAnswer> AnswerInformationRequest(const QStringList& arguments,
+                                                          const QCommandLineParser& parser) {
     if (parser.isSet(QStringLiteral("version"))) {
         return CommandLineAnswer{0, ProgramName(arguments) + ' ' + KuvaroVersion + '\n', {}};
     }
@@ -71,10 +68,15 @@ std::optional<CommandLineAnswer> AnswerInformationRequest(const QStringList& arg
     return std::nullopt;
 }
 
-std::optional<CommandLineAnswer> RefuseLeftoverArguments(const QStringList& arguments) {
+}  // namespace
+
+std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     DescribeOptions(parser);
-    if (!parser.parse(arguments)) return Refusal(arguments, parser.errorText());
+    const bool understood = parser.parse(WithoutQtOptions(arguments));
+    // A request for help or the version is answered whatever else is there.
+    if (auto answer = AnswerInformationRequest(arguments, parser)) return answer;
+    if (!understood) return Refusal(arguments, parser.errorText());
     const QStringList leftover = parser.positionalArguments();
     if (!leftover.isEmpty()) {
         return Refusal(arguments,
@@ -84,16 +86,7 @@ std::optional<CommandLineAnswer> RefuseLeftoverArguments(const QStringList& argu
 }
 
 std::optional<int> AnswerBeforeStart(int argc, char** argv) {
-    const std::optional<CommandLineAnswer> answer =
-        AnswerInformationRequest(ArgumentList(argc, argv));
-    if (!answer) return std::nullopt;
-    Print(*answer);
-    return answer->exitStatus;
-}
-
-std::optional<int> RefuseAfterStart() {
-    const std::optional<CommandLineAnswer> answer =
-        RefuseLeftoverArguments(QCoreApplication::arguments());
+    const std::optional<CommandLineAnswer> answer = AnswerCommandLine(ArgumentList(argc, argv));
     if (!answer) return std::nullopt;
     Print(*answer);
     return answer->exitStatus;

@@ -14,19 +14,14 @@ struct CommandLineAnswer {
     QString standardError;
 };
 
-// The first look, before any window system is needed: --help and --version
-// are answered here, so that they work without a display. Anything else,
-// Qt's own options included, waits for the second look.
-std::optional<CommandLineAnswer> AnswerInformationRequest(const QStringList& arguments);
+// The look at the command line before anything else, so that it needs no
+// display: --help and --version are answered; Qt's own options (QtOptions.h)
+// are left to Qt; anything else, an unknown option or any argument, is
+// refused with status 2, since the game takes no other.
+std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments);
 
-// The second look, at what is left once QApplication has taken Qt's own
-// options (-platform, -style...): the game takes no other option and no
-// argument, so anything left is refused with status 2.
-std::optional<CommandLineAnswer> RefuseLeftoverArguments(const QStringList& arguments);
-
-// Both looks as the program makes them: prints the answer, if any, and
-// returns the exit status.
+// The same as the program makes it: prints the answer, if any, and returns
+// the exit status.
 std::optional<int> AnswerBeforeStart(int argc, char** argv);
-std::optional<int> RefuseAfterStart();
 
 }  // namespace kuvaro

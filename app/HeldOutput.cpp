@@ -39,7 +39,7 @@ void GiveStderrBack() {
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg && fatalAction) {
         GiveStderrBack();
-        fatalAction();
+        fatalAction(text);
     }
     heldMessages.push_back(
         {type, context.file, context.line, context.function, context.category, text});

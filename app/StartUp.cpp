@@ -81,7 +81,6 @@ int runKuvaro(int argc, char** argv) {
     if (const std::optional<int> status = AnswerBeforeStart(argc, argv)) return *status;
     const std::unique_ptr<QApplication> application = StartOnWindowSystem(argc, argv);
     if (!application) return 1;
-    if (const std::optional<int> status = RefuseAfterStart()) return *status;
     IntroduceToTheDesktop();
     std::unique_ptr<KuvaroProgram> program = KuvaroProgram::start(FindRuntimePaths());
     if (!program) return 1;

@@ -1,49 +1,75 @@
 #include "WindowSystem.h"
 
+#include <QFile>
+#include <QOpenGLContext>
+#include <QProcessEnvironment>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <optional>
 
 #include "HeldOutput.h"
+#include "PlatformFailure.h"
+#include "results/dialogs/ErrorReport.h"
 
 namespace kuvaro {
 
 namespace {
 
-std::string programName = "kuvaro";
+// What the program was started with, before Qt takes its options from argv:
+// the report of a failed start names the platform and display asked for.
+QString programName = QStringLiteral("kuvaro");
+QStringList startArguments;
 
-std::string EnvironmentValue(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
+void RememberCommandLine(int argc, char** argv) {
+    startArguments.clear();
+    for (int i = 0; i < argc; ++i)
+        startArguments << QFile::decodeName(argv[i]);
+    const QString name = startArguments.isEmpty() ? QString() : startArguments.first();
+    const QString baseName = name.section('/', -1);
+    if (!baseName.isEmpty()) programName = baseName;
 }
 
-std::string BaseName(const char* path) {
-    const std::string name = path ? path : "";
-    const std::size_t slash = name.rfind('/');
-    return slash == std::string::npos ? name : name.substr(slash + 1);
-}
-
-// Names whichever of the variables that choose the display are set.
-std::string DisplaySettings() {
-    std::string settings;
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const std::string value = EnvironmentValue(name);
-        if (value.empty()) continue;
-        if (!settings.empty()) settings += ", ";
-        settings += std::string(name) + "=" + value;
-    }
-    return settings;
-}
-
-// Qt could not connect to any window system; it would abort now. The game
-// ends as any program that cannot run.
-[[noreturn]] void ReportNoDisplay() {
-    const std::string settings = DisplaySettings();
-    const std::string why = settings.empty() ? "no display is set (DISPLAY is empty)"
-                                             : "the display cannot be reached (" + settings + ")";
-    std::fprintf(stderr, "%s: cannot show the game: %s\n", programName.c_str(), why.c_str());
+void SayWhyTheGameCannotShow(const QString& why) {
+    std::fprintf(stderr, "%s: cannot show the game: %s\n", qPrintable(programName),
+                 why.toLocal8Bit().constData());
     std::fflush(stderr);
+}
+
+// Qt could start none of the platforms asked for; it would abort now. The
+// game ends as any program that cannot run.
+[[noreturn]] void ReportNoPlatform(const QString& qtMessage) {
+    SayWhyTheGameCannotShow(WhyNoPlatformStarted(
+        startArguments, QProcessEnvironment::systemEnvironment(), AvailablePluginsIn(qtMessage)));
     std::_Exit(1);
+}
+
+// A context made and dropped before any window: the first one costs the
+// driver's loading, which the main window's context would cost anyway.
+bool PlatformHasOpenGL() {
+    QOpenGLContext probe;
+    return probe.create();
+}
+
+// Desktops, where a player sits before the screen and sees the error box.
+bool PlatformIsADesktop() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+}
+
+struct Unusable {
+    QString why;
+    bool tellInABox = false;
+};
+
+std::optional<Unusable> WhyThePlatformCannotShowTheGame() {
+    const QString platform = QGuiApplication::platformName();
+    if (!PlatformShowsWindows())
+        return Unusable{QStringLiteral("the platform \"%1\" shows no windows").arg(platform)};
+    if (!PlatformHasOpenGL()) {
+        return Unusable{QStringLiteral("platform \"%1\": no OpenGL on that platform").arg(platform),
+                        PlatformIsADesktop()};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -54,20 +80,21 @@ bool PlatformShowsWindows() {
 }
 
 std::unique_ptr<QApplication> StartOnWindowSystem(int& argc, char** argv) {
-    if (argc > 0 && !BaseName(argv[0]).empty()) programName = BaseName(argv[0]);
-    // If Qt cannot connect, the player reads one line of ours instead of
-    // several of Qt's and of the window system's libraries.
+    RememberCommandLine(argc, argv);
+    // If Qt cannot start, or the platform cannot show the game, the player
+    // reads one line of ours instead of several of Qt's and of the window
+    // system's libraries.
     HeldOutput output;
-    output.hold(ReportNoDisplay);
+    output.hold(ReportNoPlatform);
     auto application = std::make_unique<QApplication>(argc, argv);
-    const bool showsWindows = PlatformShowsWindows();
-    output.release(showsWindows);
-    if (!showsWindows) {
-        std::fprintf(stderr, "%s: cannot show the game: the platform \"%s\" shows no windows\n",
-                     programName.c_str(), qPrintable(QGuiApplication::platformName()));
-        return nullptr;
-    }
-    return application;
+    const std::optional<Unusable> unusable = WhyThePlatformCannotShowTheGame();
+    output.release(!unusable);
+    if (!unusable) return application;
+    SayWhyTheGameCannotShow(unusable->why);
+    if (unusable->tellInABox)
+        ReportError(nullptr,
+                    QStringLiteral("Cannot show the game: %1").arg(unusable->why).toStdString());
+    return nullptr;
 }
 
 }  // namespace kuvaro

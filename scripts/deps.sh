@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Makes sure the Debian packages that Kuvaro builds, tests and runs with are present.
-# As root it installs what is missing; otherwise it prints the one line to run.
-# Usage: scripts/deps.sh [packaging]   (packaging: also what building and
-# checking the .deb needs)
+# Checks that the Debian packages that Kuvaro builds, tests and runs with are
+# present. When some are missing it prints the one apt-get line to run and
+# exits 1, as root too: it changes nothing on the machine unless told to.
+# With --install it installs them itself (as root; otherwise it prints the
+# line), as ./test.sh and ./run.sh ask it to.
+# Usage: scripts/deps.sh [--install] [packaging]   (packaging: also what
+# building and checking the .deb needs)
 set -euo pipefail
+
+install=no
+if [ "${1:-}" = --install ]; then
+    install=yes
+    shift
+fi
 
 KUVARO_PACKAGES=(
     g++ cmake make
@@ -29,9 +38,10 @@ done
 
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-if [ "$(id -u)" -ne 0 ]; then
+if [ "$install" = no ] || [ "$(id -u)" -ne 0 ]; then
+    sudo=$([ "$(id -u)" -eq 0 ] || echo "sudo ")
     echo "Kuvaro needs these packages; please run:" >&2
-    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+    echo "  ${sudo}apt-get update && ${sudo}apt-get install -y ${missing[*]}" >&2
     exit 1
 fi
 

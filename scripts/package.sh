@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a clean build folder: a Release build of the
 # game alone (no tests), with Debian's own compiler and linker flags, laid out
-# under /usr with the program in /usr/games, as Debian keeps its games. Leaves kuvaro_<version>_<arch>.deb in OUT_DIR (by default the
-# current folder) and prints its path.
-# Usage: scripts/package.sh [OUT_DIR]
+# under /usr with the program in /usr/games, as Debian keeps its games. Leaves
+# kuvaro_<version>_<arch>.deb in OUT_DIR (by default the current folder) and
+# prints its path.
+# It only checks the packages it needs: when some are missing it prints the
+# apt-get line to run and stops, leaving the machine as it is; with
+# --install-deps it installs them itself (as root).
+# Usage: scripts/package.sh [--install-deps] [OUT_DIR]
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
+deps=()
+if [ "${1:-}" = --install-deps ]; then
+    deps=(--install)
+    shift
+fi
 out=$(realpath "${1:-.}")
 jobs=$(nproc 2>/dev/null || echo 2)
 
-bash "$repo/scripts/deps.sh" packaging
+bash "$repo/scripts/deps.sh" "${deps[@]}" packaging || {
+    [ ${#deps[@]} -gt 0 ] || echo "(or let scripts/package.sh --install-deps install them)" >&2
+    exit 1
+}
 
 build=$(mktemp -d /tmp/kuvaro-package-XXXXXX)
 trap 'rm -rf "$build"' EXIT

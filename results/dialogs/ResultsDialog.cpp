@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -53,8 +54,7 @@ void TFormR::ShowBeside(QWidget* owner) {
     if (owner && owner->window() != owner_) {
         owner_ = owner->window();
         owner_->installEventFilter(this);
-        winId();
-        windowHandle()->setTransientParent(owner_->windowHandle());
+        StandAbove(owner_->windowHandle());
     }
     show();
     raise();
@@ -68,7 +68,7 @@ bool TFormR::event(QEvent* event) {
 }
 
 void TFormR::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous() && !reshowing_) FormShow();
     QDialog::showEvent(event);
 }
 
@@ -79,14 +79,27 @@ bool TFormR::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormR::hideEvent(QHideEvent* event) {
     // The owner of a non-modal showing holds no claim on later showings.
-    if (!event->spontaneous()) ReturnAboveMainWindow();
+    if (!event->spontaneous() && !reshowing_) ReturnAboveMainWindow();
     QDialog::hideEvent(event);
 }
 
 void TFormR::ReturnAboveMainWindow() {
     if (owner_) owner_->removeEventFilter(this);
     owner_ = nullptr;
-    if (windowHandle()) windowHandle()->setTransientParent(mainWindow_);
+    if (windowHandle()) StandAbove(mainWindow_);
+}
+
+void TFormR::StandAbove(QWindow* window) {
+    winId();
+    if (windowHandle()->transientParent() == window) return;
+    windowHandle()->setTransientParent(window);
+    // The window system learns a transient parent only as the window is shown
+    // (Wayland's toplevel takes its parent when it is made), so a dialog on
+    // screen is shown anew; the showing is no new one of the game's.
+    if (!isVisible()) return;
+    const QScopedValueRollback reshowing(reshowing_, true);
+    hide();
+    show();
 }
 
 void TFormR::FormCreate() {

@@ -56,6 +56,8 @@ private:
     void Report(const std::optional<std::string>& error);
     void WindowActivated();
     void ReturnAboveMainWindow();
+    // Makes window the transient parent, on the window system too.
+    void StandAbove(QWindow* window);
 
     GameState& game_;
     QPointer<QWindow> mainWindow_;
@@ -66,6 +68,7 @@ private:
     QPushButton* Button2 = nullptr;
     bool reporting_ = false;
     bool activationFromReport_ = false;
+    bool reshowing_ = false;  // hidden and shown again for a new transient parent
 };
 
 }  // namespace kuvaro

@@ -1,5 +1,5 @@
-// What the command line answers before the game starts and what it refuses
-// once Qt has taken its own options.
+// What the command line answers or refuses before the game starts, with Qt's
+// own options left to Qt.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,88 +10,106 @@
 namespace kuvaro {
 namespace {
 
-struct InformationCase {
+// What the command line gives: an answer on stdout with status 0, a refusal
+// on stderr with status 2, or nothing (the game starts).
+struct CommandLineCase {
     const char* what;
     QStringList arguments;
-    const char* startOfOutput;  // null: no answer, the game goes on
+    int exitStatus;             // -1: no answer, the game goes on
+    const char* startOfOutput;  // of stdout, for status 0
+    const char* error;          // the refusal's reason, for status 2
 };
 
-void PrintTo(const InformationCase& c, std::ostream* out) {
+void PrintTo(const CommandLineCase& c, std::ostream* out) {
     *out << c.arguments.join(' ').toStdString();
 }
 
-class InformationRequestTest : public ::testing::TestWithParam<InformationCase> {};
+class CommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
 
-TEST_P(InformationRequestTest, AnswersHelpAndVersionAndLeavesTheRest) {
-    const std::optional<CommandLineAnswer> answer = AnswerInformationRequest(GetParam().arguments);
-    if (!GetParam().startOfOutput) {
-        EXPECT_FALSE(answer.has_value());
+TEST_P(CommandLineTest, AnswersRefusesOrLetsTheGameStart) {
+    const CommandLineCase& c = GetParam();
+    const std::optional<CommandLineAnswer> answer = AnswerCommandLine(c.arguments);
+    if (c.exitStatus < 0) {
+        EXPECT_FALSE(answer.has_value()) << answer->standardError.toStdString();
         return;
     }
     ASSERT_TRUE(answer.has_value());
-    EXPECT_EQ(answer->exitStatus, 0);
-    EXPECT_TRUE(answer->standardOutput.startsWith(GetParam().startOfOutput))
-        << answer->standardOutput.toStdString();
-    EXPECT_TRUE(answer->standardError.isEmpty());
+    EXPECT_EQ(answer->exitStatus, c.exitStatus);
+    if (c.exitStatus == 0) {
+        EXPECT_TRUE(answer->standardOutput.startsWith(c.startOfOutput))
+            << answer->standardOutput.toStdString();
+        EXPECT_TRUE(answer->standardError.isEmpty());
+    } else {
+        EXPECT_TRUE(answer->standardOutput.isEmpty());
+        EXPECT_EQ(
+            answer->standardError,
+            QStringLiteral("kuvaro: %1\nTry 'kuvaro --help' for more information.\n").arg(c.error));
+    }
 }
 
-const QString kVersionLine = QStringLiteral("kuvaro %1\n").arg(KuvaroVersion);
+constexpr int kStarts = -1;
 
 INSTANTIATE_TEST_SUITE_P(
-    Arguments, InformationRequestTest,
+    Arguments, CommandLineTest,
     ::testing::Values(
-        InformationCase{"Nothing", {"kuvaro"}, nullptr},
-        InformationCase{"LongHelp", {"kuvaro", "--help"}, "Usage: kuvaro [options]"},
-        InformationCase{"ShortHelp", {"/usr/bin/kuvaro", "-h"}, "Usage: kuvaro [options]"},
-        InformationCase{"HelpAll", {"kuvaro", "--help-all"}, "Usage: kuvaro [options]"},
-        InformationCase{"Version", {"kuvaro", "--version"}, "kuvaro 1"},
-        InformationCase{"ShortVersion", {"kuvaro", "-v"}, "kuvaro 1"},
-        InformationCase{"AfterQtOptions", {"kuvaro", "-platform", "xcb", "--version"}, "kuvaro 1"},
+        CommandLineCase{"Nothing", {"kuvaro"}, kStarts, nullptr, nullptr},
+        CommandLineCase{"LongHelp", {"kuvaro", "--help"}, 0, "Usage: kuvaro [options]", nullptr},
+        CommandLineCase{
+            "ShortHelp", {"/usr/bin/kuvaro", "-h"}, 0, "Usage: kuvaro [options]", nullptr},
+        CommandLineCase{"HelpAll", {"kuvaro", "--help-all"}, 0, "Usage: kuvaro [options]", nullptr},
+        CommandLineCase{"Version", {"kuvaro", "--version"}, 0, "kuvaro 1", nullptr},
+        CommandLineCase{"ShortVersion", {"kuvaro", "-v"}, 0, "kuvaro 1", nullptr},
+        CommandLineCase{"VersionAfterQtOptions",
+                        {"kuvaro", "-platform", "xcb", "--version"},
+                        0,
+                        "kuvaro 1",
+                        nullptr},
+        // Help is given whatever else stands beside it.
+        CommandLineCase{
+            "HelpBesideAnUnknownOption", {"kuvaro", "--bogus", "-h"}, 0, "Usage: kuvaro", nullptr},
+        // Qt's own options, with one dash or two, their values apart or
+        // after "=" where Qt takes them so, are left to Qt.
+        CommandLineCase{"QtOptions",
+                        {"kuvaro", "-platform", "wayland", "-display", ":1", "--reverse",
+                         "-style=fusion", "-stylesheet", "game.qss", "-qwindowtitle", "Game",
+                         "-geometry", "100x100+5+5", "-name", "kuvaro", "-widgetcount"},
+                        kStarts,
+                        nullptr,
+                        nullptr},
         // Qt's -reverse holds a v: it is a word, never -r -e -v run together.
-        InformationCase{"QtWordWithAV", {"kuvaro", "-reverse"}, nullptr},
-        InformationCase{"UnknownWaits", {"kuvaro", "--bogus"}, nullptr}),
+        CommandLineCase{"QtWordWithAV", {"kuvaro", "-reverse"}, kStarts, nullptr, nullptr},
+        // A value that looks like an option is still the value.
+        CommandLineCase{
+            "QtValueWithADash", {"kuvaro", "-qwindowtitle", "-x-"}, kStarts, nullptr, nullptr},
+        CommandLineCase{
+            "UnknownLong", {"kuvaro", "--bogus"}, 2, nullptr, "Unknown option 'bogus'."},
+        CommandLineCase{"UnknownShort", {"kuvaro", "-x"}, 2, nullptr, "Unknown option 'x'."},
+        // A word that merely begins like one of Qt's options is not one.
+        CommandLineCase{"NearlyQts",
+                        {"kuvaro", "-platforms", "xcb"},
+                        2,
+                        nullptr,
+                        "Unknown option 'platforms'."},
+        // Qt takes -platform's value only as the next argument.
+        CommandLineCase{"QtValueAfterEquals",
+                        {"kuvaro", "-platform=xcb"},
+                        2,
+                        nullptr,
+                        "Unknown option 'platform'."},
+        CommandLineCase{"UnknownAfterQtOptions",
+                        {"kuvaro", "-platform", "xcb", "-reverse", "--bogus"},
+                        2,
+                        nullptr,
+                        "Unknown option 'bogus'."},
+        CommandLineCase{
+            "AnArgument", {"kuvaro", "game.txt"}, 2, nullptr, "Unexpected argument 'game.txt'."}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST(InformationRequestTest, TheVersionIsTheGamesOwn) {
-    const std::optional<CommandLineAnswer> answer = AnswerInformationRequest({"kuvaro", "-v"});
+TEST(CommandLineTest, TheVersionIsTheGamesOwn) {
+    const std::optional<CommandLineAnswer> answer = AnswerCommandLine({"kuvaro", "-v"});
     ASSERT_TRUE(answer.has_value());
-    EXPECT_EQ(answer->standardOutput, kVersionLine);
+    EXPECT_EQ(answer->standardOutput, QStringLiteral("kuvaro %1\n").arg(KuvaroVersion));
 }
-
-struct LeftoverCase {
-    const char* what;
-    QStringList arguments;
-    const char* error;  // null: nothing refused
-};
-
-void PrintTo(const LeftoverCase& c, std::ostream* out) {
-    *out << c.arguments.join(' ').toStdString();
-}
-
-class LeftoverArgumentsTest : public ::testing::TestWithParam<LeftoverCase> {};
-
-TEST_P(LeftoverArgumentsTest, RefusesWhatTheGameDoesNotTake) {
-    const std::optional<CommandLineAnswer> answer = RefuseLeftoverArguments(GetParam().arguments);
-    if (!GetParam().error) {
-        EXPECT_FALSE(answer.has_value());
-        return;
-    }
-    ASSERT_TRUE(answer.has_value());
-    EXPECT_EQ(answer->exitStatus, 2);
-    EXPECT_TRUE(answer->standardOutput.isEmpty());
-    EXPECT_EQ(answer->standardError, QStringLiteral("kuvaro: %1\nTry 'kuvaro --help' for more "
-                                                    "information.\n")
-                                         .arg(GetParam().error));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, LeftoverArgumentsTest,
-    ::testing::Values(LeftoverCase{"Nothing", {"kuvaro"}, nullptr},
-                      LeftoverCase{"UnknownLong", {"kuvaro", "--bogus"}, "Unknown option 'bogus'."},
-                      LeftoverCase{"UnknownShort", {"kuvaro", "-x"}, "Unknown option 'x'."},
-                      LeftoverCase{
-                          "AnArgument", {"kuvaro", "game.txt"}, "Unexpected argument 'game.txt'."}),
-    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace kuvaro

@@ -32,9 +32,12 @@ if [ ! -S "$runtime/$socket" ]; then
     exit 1
 fi
 
+# A headless Weston has no seat. Qt 6.4's Wayland text input then crashes as a
+# line edit draws its cursor (it asks the seat for its text input), so Qt's
+# plain compose input stands in, as on a desktop without an input method.
 status=0
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-    "$@" || status=$?
+    QT_IM_MODULE=compose "$@" || status=$?
 if [ "$status" -ne 0 ]; then
     echo "--- weston's log" >&2
     tail -n 30 "$runtime/weston.log" >&2

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The game's command line, on the real binary: --help and --version answer
-# without any display; anything else the game does not take is refused with
-# status 2 once Qt has taken its own options (this part needs $DISPLAY).
+# The game's command line, on the real binary, without any display: --help
+# and --version answer; anything else the game does not take is refused with
+# status 2, beside Qt's own options or not.
 # Usage: command_line_test.sh KUVARO_BINARY VERSION
 set -uo pipefail
 kuvaro=$1
@@ -46,13 +46,11 @@ check "--version without a display" 0 "^kuvaro ${version//./\\.}\$" '' -- \
 check "-v after Qt's own options" 0 "^kuvaro ${version//./\\.}\$" '' -- \
     "${no_display[@]}" "$kuvaro" -platform xcb -v
 
-if [ -z "${DISPLAY:-}" ]; then
-    echo "FAIL: the refusals need an X display in \$DISPLAY" >&2
-    exit 1
-fi
-check "an unknown option" 2 '' "^kuvaro: Unknown option 'bogus'\." -- "$kuvaro" --bogus
-check "an argument" 2 '' "^kuvaro: Unexpected argument 'extra'\." -- "$kuvaro" extra
-check "Qt's options are taken by Qt" 2 '' "^kuvaro: Unknown option 'bogus'\." -- \
-    "$kuvaro" -platform xcb -reverse --bogus
+check "an unknown option" 2 '' "^kuvaro: Unknown option 'bogus'\." -- \
+    "${no_display[@]}" "$kuvaro" --bogus
+check "an argument" 2 '' "^kuvaro: Unexpected argument 'extra'\." -- \
+    "${no_display[@]}" "$kuvaro" extra
+check "Qt's options are left to Qt" 2 '' "^kuvaro: Unknown option 'bogus'\." -- \
+    "${no_display[@]}" "$kuvaro" -platform xcb -reverse -style=fusion --bogus
 
 [ "$failures" -eq 0 ]

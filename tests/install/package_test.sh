@@ -32,7 +32,7 @@ apt_get() {
 }
 
 echo "== build the package"
-bash "$repo/scripts/package.sh" "$scratch" >"$scratch/package.out"
+bash "$repo/scripts/package.sh" --install-deps "$scratch" >"$scratch/package.out"
 arch=$(dpkg --print-architecture)
 deb=$scratch/kuvaro_${version}_${arch}.deb
 [ -f "$deb" ] || fail "no $deb; made: $(ls "$scratch")"
