@@ -1,11 +1,13 @@
 #include "results/WholeFileWrite.h"
 
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "results/InPlaceWrite.h"
 #include "results/SaveTarget.h"
 #include "results/UniqueFile.h"
 
@@ -40,13 +42,6 @@ void FlushDirectoryOf(const std::string& path) {
 // The refusals of a folder that takes no new file.
 bool FolderRefusesNewFiles(int error) {
     return error == EACCES || error == EPERM;
-}
-
-int WriteInPlace(FileDescriptor& fd, std::string_view text) {
-    int error = ::ftruncate(fd.get(), 0) == 0 ? 0 : errno;
-    if (error == 0) error = WriteAndFlush(fd.get(), text);
-    const int closeError = fd.close();
-    return error != 0 ? error : closeError;
 }
 
 int WriteBesideAndRename(SaveTarget& target, FileDescriptor fd, const std::string& temporaryPath,
@@ -85,7 +80,10 @@ int WriteWholeFile(const std::string& path, std::string_view text) {
     FileDescriptor fd = CreateUniqueFileBeside(target.path, temporaryPath, error);
     if (fd.valid()) return WriteBesideAndRename(target, std::move(fd), temporaryPath, text);
     if (target.existing.valid() && FolderRefusesNewFiles(error)) {
-        return WriteInPlace(target.existing, text);
+        // The old bytes are read to be kept; a file that may be written but
+        // not read could not be put back after a failure, and is refused.
+        if (!target.readable) return EACCES;
+        return WriteInPlace(std::move(target.existing), text);
     }
     return error;
 }

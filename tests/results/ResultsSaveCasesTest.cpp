@@ -29,7 +29,7 @@ enum class Saver {
 };
 constexpr unsigned long kCutAt = 100;
 
-enum class Outcome { NewText, OldText, NewTextCutShort };
+enum class Outcome { NewText, OldText };
 
 struct SaveCase {
     const char* label;
@@ -91,8 +91,6 @@ std::string Expected(Outcome outcome) {
             return NewTableText();
         case Outcome::OldText:
             return kOldText;
-        case Outcome::NewTextCutShort:
-            return NewTableText().substr(0, kCutAt);
     }
     return {};
 }
@@ -141,85 +139,94 @@ TEST_P(SaveCaseTest, ChangesOnlyTheResultsFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Folder, SaveCaseTest,
-    ::testing::Values(
-        SaveCase{"TemporaryNameIsALinkToAnotherFile",
-                 [](const std::string& dir) {
-                     Write(dir + "stat.txt", kOldText);
-                     Write(dir + "other", "another file");
-                     ::chmod((dir + "other").c_str(), 0600);
-                     ::symlink("other", (dir + "stat.txt.tmp").c_str());
-                 },
-                 Saver::Game, nullptr, "stat.txt", Outcome::NewText},
-        SaveCase{"TemporaryNameIsADanglingLink",
-                 [](const std::string& dir) {
-                     Write(dir + "stat.txt", kOldText);
-                     ::symlink("made-through-the-link", (dir + "stat.txt.tmp").c_str());
-                 },
-                 Saver::Game, nullptr, "stat.txt", Outcome::NewText},
-        SaveCase{"TemporaryNameIsAHardLinkToAnotherFile",
-                 [](const std::string& dir) {
-                     Write(dir + "stat.txt", kOldText);
-                     Write(dir + "other", "another file");
-                     ::link((dir + "other").c_str(), (dir + "stat.txt.tmp").c_str());
-                 },
-                 Saver::Game, nullptr, "stat.txt", Outcome::NewText},
-        SaveCase{"TemporaryNameIsADirectory",
-                 [](const std::string& dir) {
-                     Write(dir + "stat.txt", kOldText);
-                     ::mkdir((dir + "stat.txt.tmp").c_str(), 0755);
-                 },
-                 Saver::Game, nullptr, "stat.txt", Outcome::NewText},
-        SaveCase{"FolderNotWritableButTheFileIs",
-                 [](const std::string& dir) {
-                     Write(dir + "stat.txt", kOldText);
-                     OwnByNobody(dir + "stat.txt");
-                     ::chmod(dir.c_str(), 0555);
-                 },
-                 Saver::Nobody, nullptr, "stat.txt", Outcome::NewText},
-        SaveCase{"FolderNotWritableAndTheWriteFailsPartWay",
-                 [](const std::string& dir) {
-                     Write(dir + "stat.txt", kOldText);
-                     OwnByNobody(dir + "stat.txt");
-                     ::chmod(dir.c_str(), 0555);
-                 },
-                 Saver::NobodyCutShort, "I/O error 27", "stat.txt", Outcome::NewTextCutShort},
-        SaveCase{"FolderNotWritableNorTheFile",
-                 [](const std::string& dir) {
-                     Write(dir + "stat.txt", kOldText);
-                     ::chmod(dir.c_str(), 0555);
-                 },
-                 Saver::Nobody, "File access denied", "stat.txt", Outcome::OldText},
-        SaveCase{"ReadOnlyFileInAWritableFolder",
-                 [](const std::string& dir) {
-                     Write(dir + "stat.txt", kOldText);
-                     OwnByNobody(dir + "stat.txt");
-                     ::chmod((dir + "stat.txt").c_str(), 0444);
-                     OwnByNobody(dir);
-                 },
-                 Saver::Nobody, "File access denied", "stat.txt", Outcome::OldText},
-        SaveCase{"ResultsFileIsALinkToAnotherFolder",
-                 [](const std::string& dir) {
-                     ::mkdir((dir + "kept").c_str(), 0755);
-                     Write(dir + "kept/results", kOldText);
-                     ::chmod((dir + "kept/results").c_str(), 0640);
-                     ::symlink("kept/results", (dir + "stat.txt").c_str());
-                 },
-                 Saver::Game, nullptr, "kept/results", Outcome::NewText},
-        SaveCase{"ResultsFileIsALinkToALink",
-                 [](const std::string& dir) {
-                     Write(dir + "results", kOldText);
-                     ::symlink("results", (dir + "middle").c_str());
-                     ::symlink((dir + "middle").c_str(), (dir + "Stat.txt").c_str());
-                 },
-                 Saver::Game, nullptr, "results", Outcome::NewText},
-        SaveCase{"ResultsFileIsALinkToAFileNotYetThere",
-                 [](const std::string& dir) {
-                     ::mkdir((dir + "kept").c_str(), 0755);
-                     ::symlink("kept/results", (dir + "stat.txt").c_str());
-                 },
-                 Saver::Game, nullptr, "kept/results", Outcome::NewText},
-        SaveCase{"DiskFull", [](const std::string& dir) { Write(dir + "stat.txt", kOldText); },
-                 Saver::GameOnFullDisk, "Disk full", "stat.txt", Outcome::OldText}),
+    ::testing::Values(SaveCase{"TemporaryNameIsALinkToAnotherFile",
+                               [](const std::string& dir) {
+                                   Write(dir + "stat.txt", kOldText);
+                                   Write(dir + "other", "another file");
+                                   ::chmod((dir + "other").c_str(), 0600);
+                                   ::symlink("other", (dir + "stat.txt.tmp").c_str());
+                               },
+                               Saver::Game, nullptr, "stat.txt", Outcome::NewText},
+                      SaveCase{"TemporaryNameIsADanglingLink",
+                               [](const std::string& dir) {
+                                   Write(dir + "stat.txt", kOldText);
+                                   ::symlink("made-through-the-link",
+                                             (dir + "stat.txt.tmp").c_str());
+                               },
+                               Saver::Game, nullptr, "stat.txt", Outcome::NewText},
+                      SaveCase{"TemporaryNameIsAHardLinkToAnotherFile",
+                               [](const std::string& dir) {
+                                   Write(dir + "stat.txt", kOldText);
+                                   Write(dir + "other", "another file");
+                                   ::link((dir + "other").c_str(), (dir + "stat.txt.tmp").c_str());
+                               },
+                               Saver::Game, nullptr, "stat.txt", Outcome::NewText},
+                      SaveCase{"TemporaryNameIsADirectory",
+                               [](const std::string& dir) {
+                                   Write(dir + "stat.txt", kOldText);
+                                   ::mkdir((dir + "stat.txt.tmp").c_str(), 0755);
+                               },
+                               Saver::Game, nullptr, "stat.txt", Outcome::NewText},
+                      SaveCase{"FolderNotWritableButTheFileIs",
+                               [](const std::string& dir) {
+                                   Write(dir + "stat.txt", kOldText);
+                                   OwnByNobody(dir + "stat.txt");
+                                   ::chmod(dir.c_str(), 0555);
+                               },
+                               Saver::Nobody, nullptr, "stat.txt", Outcome::NewText},
+                      SaveCase{"FolderNotWritableAndTheWriteFailsPartWay",
+                               [](const std::string& dir) {
+                                   Write(dir + "stat.txt", kOldText);
+                                   OwnByNobody(dir + "stat.txt");
+                                   ::chmod(dir.c_str(), 0555);
+                               },
+                               Saver::NobodyCutShort, "I/O error 27", "stat.txt", Outcome::OldText},
+                      SaveCase{"FolderNotWritableAndTheFileWriteOnly",
+                               [](const std::string& dir) {
+                                   Write(dir + "stat.txt", kOldText);
+                                   OwnByNobody(dir + "stat.txt");
+                                   ::chmod((dir + "stat.txt").c_str(), 0200);
+                                   ::chmod(dir.c_str(), 0555);
+                               },
+                               Saver::Nobody, "File access denied", "stat.txt", Outcome::OldText},
+                      SaveCase{"FolderNotWritableNorTheFile",
+                               [](const std::string& dir) {
+                                   Write(dir + "stat.txt", kOldText);
+                                   ::chmod(dir.c_str(), 0555);
+                               },
+                               Saver::Nobody, "File access denied", "stat.txt", Outcome::OldText},
+                      SaveCase{"ReadOnlyFileInAWritableFolder",
+                               [](const std::string& dir) {
+                                   Write(dir + "stat.txt", kOldText);
+                                   OwnByNobody(dir + "stat.txt");
+                                   ::chmod((dir + "stat.txt").c_str(), 0444);
+                                   OwnByNobody(dir);
+                               },
+                               Saver::Nobody, "File access denied", "stat.txt", Outcome::OldText},
+                      SaveCase{"ResultsFileIsALinkToAnotherFolder",
+                               [](const std::string& dir) {
+                                   ::mkdir((dir + "kept").c_str(), 0755);
+                                   Write(dir + "kept/results", kOldText);
+                                   ::chmod((dir + "kept/results").c_str(), 0640);
+                                   ::symlink("kept/results", (dir + "stat.txt").c_str());
+                               },
+                               Saver::Game, nullptr, "kept/results", Outcome::NewText},
+                      SaveCase{"ResultsFileIsALinkToALink",
+                               [](const std::string& dir) {
+                                   Write(dir + "results", kOldText);
+                                   ::symlink("results", (dir + "middle").c_str());
+                                   ::symlink((dir + "middle").c_str(), (dir + "Stat.txt").c_str());
+                               },
+                               Saver::Game, nullptr, "results", Outcome::NewText},
+                      SaveCase{"ResultsFileIsALinkToAFileNotYetThere",
+                               [](const std::string& dir) {
+                                   ::mkdir((dir + "kept").c_str(), 0755);
+                                   ::symlink("kept/results", (dir + "stat.txt").c_str());
+                               },
+                               Saver::Game, nullptr, "kept/results", Outcome::NewText},
+                      SaveCase{"DiskFull",
+                               [](const std::string& dir) { Write(dir + "stat.txt", kOldText); },
+                               Saver::GameOnFullDisk, "Disk full", "stat.txt", Outcome::OldText}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Two copies of the game save into one folder again and again while a third
