@@ -9,6 +9,7 @@
 
 #include "results/InPlaceWrite.h"
 #include "results/SaveTarget.h"
+#include "results/StaleLeftovers.h"
 #include "results/UniqueFile.h"
 
 namespace kuvaro {
@@ -44,19 +45,21 @@ bool FolderRefusesNewFiles(int error) {
     return error == EACCES || error == EPERM;
 }
 
+// The new file stays open, and so locked, until it is renamed: a later save
+// cleaning up leftovers leaves it alone while it is written. It is flushed
+// before the rename, so that the close after has nothing left to report.
 int WriteBesideAndRename(SaveTarget& target, FileDescriptor fd, const std::string& temporaryPath,
                          std::string_view text) {
     // The new file keeps the permissions of the one it replaces.
     if (target.existing.valid()) ::fchmod(fd.get(), target.mode);
     target.existing.reset();
     int error = WriteAndFlush(fd.get(), text);
-    const int closeError = fd.close();
-    if (error == 0) error = closeError;
     if (error == 0 && ::rename(temporaryPath.c_str(), target.path.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(temporaryPath.c_str());
         return error;
     }
+    fd.reset();
     FlushDirectoryOf(target.path);
     return 0;
 }
@@ -75,6 +78,9 @@ int CreateNewFile(const std::string& path, std::string_view text) {
 int WriteWholeFile(const std::string& path, std::string_view text) {
     SaveTarget target;
     if (const int error = OpenSaveTarget(path, target); error != 0) return error;
+    // Before the new file is made, so that on a disk that leftovers fill up
+    // their room is free again.
+    RemoveStaleLeftovers(target.path);
     std::string temporaryPath;
     int error = 0;
     FileDescriptor fd = CreateUniqueFileBeside(target.path, temporaryPath, error);

@@ -17,6 +17,9 @@ namespace kuvaro {
 // place (see WriteInPlace): a failure leaves the old file byte for byte, and a
 // kill at any moment the old table or the new one.
 //
+// Temporary files that saves killed before their rename left beside the file
+// are removed first, once they are a few minutes old (see RemoveStaleLeftovers).
+//
 // Returns 0 or the error number of the step that failed.
 int WriteWholeFile(const std::string& path, std::string_view text);
 

@@ -6,9 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <map>
 #include <vector>
 
+#include "FolderSnapshot.h"
 #include "NewTable.h"
 #include "OtherUser.h"
 #include "ResultsDirFixture.h"
@@ -52,37 +52,6 @@ void OwnByNobody(const std::string& path) {
     const auto nobody = Nobody();
     ASSERT_TRUE(nobody);
     ASSERT_EQ(::chown(path.c_str(), nobody->uid, nobody->gid), 0);
-}
-
-// What the folder holds: every entry by its path, with its mode (kind and
-// permissions) and content (for a link, where it leads).
-struct Entry {
-    mode_t mode;
-    std::string content;
-    bool operator==(const Entry&) const = default;
-};
-using Snapshot = std::map<std::string, Entry>;
-
-void PrintTo(const Entry& entry, std::ostream* os) {
-    *os << std::oct << entry.mode << std::dec << " \"" << entry.content << '"';
-}
-
-Snapshot TakeSnapshot(const std::string& dir) {
-    Snapshot snapshot;
-    for (const auto& item : fs::recursive_directory_iterator(dir)) {
-        const std::string path = item.path().native();
-        struct stat status {};
-        ::lstat(path.c_str(), &status);
-        Entry entry{status.st_mode, {}};
-        if (item.is_symlink()) {
-            entry.content = fs::read_symlink(item.path()).native();
-        } else if (item.is_regular_file()) {
-            std::ifstream in(path, std::ios::binary);
-            entry.content.assign(std::istreambuf_iterator<char>(in), {});
-        }
-        snapshot[path.substr(dir.size())] = entry;
-    }
-    return snapshot;
 }
 
 std::string Expected(Outcome outcome) {
