@@ -31,7 +31,9 @@ auto Retried(Call call) {
 // of the new table the file reads as the old table, from then on as the new.
 // Within that one call the kernel copies the bytes page by page, so a kill
 // inside it could still cut a table longer than a page; a real table is a few
-// hundred bytes.
+// hundred bytes. A write the kernel cuts short (a file size limit, or a disk
+// full despite the reservation, as on a copy-on-write file system) leaves the
+// file part new until the next write finishes the table or puts the old back.
 class InPlaceRewrite {
 public:
     InPlaceRewrite(int fd, FileCalls& calls) : fd_(fd), calls_(calls) {}

@@ -11,8 +11,9 @@ namespace kuvaro {
 // the save where no new file can be made beside the file (a folder the player
 // may not write). The old table is never lost: the room is reserved before any
 // byte changes, a failure at any step leaves the file byte for byte as it was,
-// and a kill at any moment leaves the old table or the new one, never an empty
-// or cut file. Gives 0 or the error number of the step that failed.
+// and a kill between any two of its system calls leaves the old table or the
+// new one, never an empty or cut file. Gives 0 or the error number of the step
+// that failed.
 int WriteInPlace(FileDescriptor fd, std::string_view text, FileCalls& calls = SystemFileCalls());
 
 }  // namespace kuvaro
