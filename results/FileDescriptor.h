@@ -32,6 +32,8 @@ public:
     }
     // Closes now and gives the error number of the close, or 0.
     int close();
+    // Gives the descriptor up to the caller, who closes it.
+    int release() { return std::exchange(fd_, -1); }
 
 private:
     int fd_ = -1;

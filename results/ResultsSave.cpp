@@ -7,8 +7,7 @@
 namespace kuvaro {
 
 std::optional<std::string> ResultsBook::Save() {
-    // A failed save leaves the old file exactly as it was (unless only an
-    // in-place write was possible; see WriteWholeFile).
+    // A failed save leaves the old file exactly as it was (see WriteWholeFile).
     const int error = WriteWholeFile(ResultsFilePath(ResultsDir), ResultsFileText(Table));
     if (error != 0) return FileErrorText(error);
     return std::nullopt;

@@ -23,6 +23,15 @@ int RefusalOf(mode_t mode) {
     return S_ISDIR(mode) ? EISDIR : EACCES;
 }
 
+// For reading and writing where it may be read, for writing alone where not.
+FileDescriptor OpenForWriting(const std::string& path, bool& readable) {
+    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    FileDescriptor fd(::open(path.c_str(), O_RDWR | kFlags));
+    readable = fd.valid();
+    if (!readable && errno == EACCES) fd = FileDescriptor(::open(path.c_str(), O_WRONLY | kFlags));
+    return fd;
+}
+
 }  // namespace
 
 int FollowLinks(const std::string& path, std::string& target) {
@@ -47,8 +56,7 @@ int OpenSaveTarget(const std::string& path, SaveTarget& target) {
     if (::lstat(target.path.c_str(), &status) != 0) return errno == ENOENT ? 0 : errno;
     if (!S_ISREG(status.st_mode)) return RefusalOf(status.st_mode);
 
-    FileDescriptor fd(
-        ::open(target.path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor fd = OpenForWriting(target.path, target.readable);
     if (!fd.valid()) return errno;
     // Whatever was opened must still be a regular file.
     if (::fstat(fd.get(), &status) != 0) return errno;

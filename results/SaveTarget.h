@@ -14,6 +14,7 @@ namespace kuvaro {
 struct SaveTarget {
     std::string path;
     FileDescriptor existing;  // the file already there, open for writing; invalid when none
+    bool readable = false;    // open for reading too, as a write in place needs
     mode_t mode = 0;          // that file's permissions
 };
 
@@ -23,7 +24,8 @@ struct SaveTarget {
 int FollowLinks(const std::string& path, std::string& target);
 
 // Finds the target of a save of path and opens the file already there for
-// writing, which proves that it may be written. Gives 0 or an error number:
+// writing, which proves that it may be written, and for reading where it may
+// be read. Gives 0 or an error number:
 // EISDIR for a directory, EACCES for a pipe, a device or anything else that is
 // no regular file, or the error of the open (EACCES for a read-only file).
 int OpenSaveTarget(const std::string& path, SaveTarget& target);

@@ -5,6 +5,8 @@
 #include <random>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kuvaro {
@@ -13,6 +15,8 @@ namespace {
 
 constexpr int kTries = 100;
 constexpr int kRandomLetters = 10;
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
 
 std::mt19937_64& Generator() {
     // Seeded apart in every process and thread, so that two copies of the game
@@ -25,12 +29,23 @@ std::mt19937_64& Generator() {
 }
 
 std::string RandomLetters() {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
     std::string letters(kRandomLetters, ' ');
     for (char& letter : letters)
         letter = kLetters[pick(Generator())];
     return letters;
+}
+
+// Locks the new file for as long as it is open: a cleaner of leftovers leaves
+// a locked file alone. A cleaner that found the file unlocked in the moment
+// before (one whose clock calls a new file old) may have removed its name;
+// such a file is given up for another name. Where the file system has no
+// locks, the file's age alone keeps it from the cleaners.
+bool LockedAndStillNamed(const FileDescriptor& fd) {
+    while (::flock(fd.get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+    struct stat status {};
+    return ::fstat(fd.get(), &status) == 0 && status.st_nlink > 0;
 }
 
 }  // namespace
@@ -39,18 +54,28 @@ FileDescriptor CreateUniqueFileBeside(const std::string& path, std::string& crea
                                       int& error) {
     error = EEXIST;
     for (int attempt = 0; attempt < kTries && error == EEXIST; ++attempt) {
-        createdPath = path + ".tmp-" + RandomLetters();
+        createdPath = path + std::string(kTemporaryMark) + RandomLetters();
         // O_EXCL refuses any name that exists, a link or a dangling link included.
         FileDescriptor fd(::open(createdPath.c_str(),
                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-        if (fd.valid()) {
+        if (!fd.valid()) {
+            error = errno;
+        } else if (LockedAndStillNamed(fd)) {
             error = 0;
             return fd;
         }
-        error = errno;
     }
     createdPath.clear();
     return FileDescriptor();
+}
+
+bool IsUniqueNameFor(std::string_view baseName, std::string_view name) {
+    if (name.size() != baseName.size() + kTemporaryMark.size() + kRandomLetters) return false;
+    if (name.substr(0, baseName.size()) != baseName) return false;
+    name.remove_prefix(baseName.size());
+    if (name.substr(0, kTemporaryMark.size()) != kTemporaryMark) return false;
+    name.remove_prefix(kTemporaryMark.size());
+    return name.find_first_not_of(kLetters) == std::string_view::npos;
 }
 
 }  // namespace kuvaro

@@ -1,12 +1,15 @@
 #include "results/WholeFileWrite.h"
 
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "results/InPlaceWrite.h"
 #include "results/SaveTarget.h"
+#include "results/StaleLeftovers.h"
 #include "results/UniqueFile.h"
 
 namespace kuvaro {
@@ -42,26 +45,21 @@ bool FolderRefusesNewFiles(int error) {
     return error == EACCES || error == EPERM;
 }
 
-int WriteInPlace(FileDescriptor& fd, std::string_view text) {
-    int error = ::ftruncate(fd.get(), 0) == 0 ? 0 : errno;
-    if (error == 0) error = WriteAndFlush(fd.get(), text);
-    const int closeError = fd.close();
-    return error != 0 ? error : closeError;
-}
-
+// The new file stays open, and so locked, until it is renamed: a later save
+// cleaning up leftovers leaves it alone while it is written. It is flushed
+// before the rename, so that the close after has nothing left to report.
 int WriteBesideAndRename(SaveTarget& target, FileDescriptor fd, const std::string& temporaryPath,
                          std::string_view text) {
     // The new file keeps the permissions of the one it replaces.
     if (target.existing.valid()) ::fchmod(fd.get(), target.mode);
     target.existing.reset();
     int error = WriteAndFlush(fd.get(), text);
-    const int closeError = fd.close();
-    if (error == 0) error = closeError;
     if (error == 0 && ::rename(temporaryPath.c_str(), target.path.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(temporaryPath.c_str());
         return error;
     }
+    fd.reset();
     FlushDirectoryOf(target.path);
     return 0;
 }
@@ -80,12 +78,18 @@ int CreateNewFile(const std::string& path, std::string_view text) {
 int WriteWholeFile(const std::string& path, std::string_view text) {
     SaveTarget target;
     if (const int error = OpenSaveTarget(path, target); error != 0) return error;
+    // Before the new file is made, so that on a disk that leftovers fill up
+    // their room is free again.
+    RemoveStaleLeftovers(target.path);
     std::string temporaryPath;
     int error = 0;
     FileDescriptor fd = CreateUniqueFileBeside(target.path, temporaryPath, error);
     if (fd.valid()) return WriteBesideAndRename(target, std::move(fd), temporaryPath, text);
     if (target.existing.valid() && FolderRefusesNewFiles(error)) {
-        return WriteInPlace(target.existing, text);
+        // The old bytes are read to be kept; a file that may be written but
+        // not read could not be put back after a failure, and is refused.
+        if (!target.readable) return EACCES;
+        return WriteInPlace(std::move(target.existing), text);
     }
     return error;
 }

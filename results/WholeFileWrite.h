@@ -13,9 +13,12 @@ namespace kuvaro {
 // (read-only) is refused, and so is anything that is no regular file.
 //
 // Where no new file can be made (a folder the player may not write) but the
-// file itself may be written, the text is written into the file in place:
-// truncated, written and flushed. A failure part-way then leaves the lines
-// written before it, and is reported all the same.
+// file itself may be read and written, the text is written into the file in
+// place (see WriteInPlace): a failure leaves the old file byte for byte, and a
+// kill at any moment the old table or the new one.
+//
+// Temporary files that saves killed before their rename left beside the file
+// are removed first, once they are a few minutes old (see RemoveStaleLeftovers).
 //
 // Returns 0 or the error number of the step that failed.
 int WriteWholeFile(const std::string& path, std::string_view text);

@@ -25,6 +25,8 @@ KUVARO_PACKAGES=(
     qt6-wayland weston libegl-mesa0
     # The install test: the ecosystem's validators and a hand on the X display.
     desktop-file-utils appstream xdotool
+    # The save test that stops the real program dead at each system call.
+    strace
 )
 if [ "${1:-}" = packaging ]; then
     KUVARO_PACKAGES+=(dpkg-dev file lintian)

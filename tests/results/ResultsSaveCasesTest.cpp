@@ -6,9 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <map>
 #include <vector>
 
+#include "FolderSnapshot.h"
 #include "NewTable.h"
 #include "OtherUser.h"
 #include "ResultsDirFixture.h"
@@ -29,7 +29,7 @@ enum class Saver {
 };
 constexpr unsigned long kCutAt = 100;
 
-enum class Outcome { NewText, OldText, NewTextCutShort };
+enum class Outcome { NewText, OldText };
 
 struct SaveCase {
     const char* label;
@@ -54,45 +54,12 @@ void OwnByNobody(const std::string& path) {
     ASSERT_EQ(::chown(path.c_str(), nobody->uid, nobody->gid), 0);
 }
 
-// What the folder holds: every entry by its path, with its mode (kind and
-// permissions) and content (for a link, where it leads).
-struct Entry {
-    mode_t mode;
-    std::string content;
-    bool operator==(const Entry&) const = default;
-};
-using Snapshot = std::map<std::string, Entry>;
-
-void PrintTo(const Entry& entry, std::ostream* os) {
-    *os << std::oct << entry.mode << std::dec << " \"" << entry.content << '"';
-}
-
-Snapshot TakeSnapshot(const std::string& dir) {
-    Snapshot snapshot;
-    for (const auto& item : fs::recursive_directory_iterator(dir)) {
-        const std::string path = item.path().native();
-        struct stat status {};
-        ::lstat(path.c_str(), &status);
-        Entry entry{status.st_mode, {}};
-        if (item.is_symlink()) {
-            entry.content = fs::read_symlink(item.path()).native();
-        } else if (item.is_regular_file()) {
-            std::ifstream in(path, std::ios::binary);
-            entry.content.assign(std::istreambuf_iterator<char>(in), {});
-        }
-        snapshot[path.substr(dir.size())] = entry;
-    }
-    return snapshot;
-}
-
 std::string Expected(Outcome outcome) {
     switch (outcome) {
         case Outcome::NewText:
             return NewTableText();
         case Outcome::OldText:
             return kOldText;
-        case Outcome::NewTextCutShort:
-            return NewTableText().substr(0, kCutAt);
     }
     return {};
 }
@@ -141,85 +108,94 @@ TEST_P(SaveCaseTest, ChangesOnlyTheResultsFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Folder, SaveCaseTest,
-    ::testing::Values(
-        SaveCase{"TemporaryNameIsALinkToAnotherFile",
-                 [](const std::string& dir) {
-                     Write(dir + "stat.txt", kOldText);
-                     Write(dir + "other", "another file");
-                     ::chmod((dir + "other").c_str(), 0600);
-                     ::symlink("other", (dir + "stat.txt.tmp").c_str());
-                 },
-                 Saver::Game, nullptr, "stat.txt", Outcome::NewText},
-        SaveCase{"TemporaryNameIsADanglingLink",
-                 [](const std::string& dir) {
-                     Write(dir + "stat.txt", kOldText);
-                     ::symlink("made-through-the-link", (dir + "stat.txt.tmp").c_str());
-                 },
-                 Saver::Game, nullptr, "stat.txt", Outcome::NewText},
-        SaveCase{"TemporaryNameIsAHardLinkToAnotherFile",
-                 [](const std::string& dir) {
-                     Write(dir + "stat.txt", kOldText);
-                     Write(dir + "other", "another file");
-                     ::link((dir + "other").c_str(), (dir + "stat.txt.tmp").c_str());
-                 },
-                 Saver::Game, nullptr, "stat.txt", Outcome::NewText},
-        SaveCase{"TemporaryNameIsADirectory",
-                 [](const std::string& dir) {
-                     Write(dir + "stat.txt", kOldText);
-                     ::mkdir((dir + "stat.txt.tmp").c_str(), 0755);
-                 },
-                 Saver::Game, nullptr, "stat.txt", Outcome::NewText},
-        SaveCase{"FolderNotWritableButTheFileIs",
-                 [](const std::string& dir) {
-                     Write(dir + "stat.txt", kOldText);
-                     OwnByNobody(dir + "stat.txt");
-                     ::chmod(dir.c_str(), 0555);
-                 },
-                 Saver::Nobody, nullptr, "stat.txt", Outcome::NewText},
-        SaveCase{"FolderNotWritableAndTheWriteFailsPartWay",
-                 [](const std::string& dir) {
-                     Write(dir + "stat.txt", kOldText);
-                     OwnByNobody(dir + "stat.txt");
-                     ::chmod(dir.c_str(), 0555);
-                 },
-                 Saver::NobodyCutShort, "I/O error 27", "stat.txt", Outcome::NewTextCutShort},
-        SaveCase{"FolderNotWritableNorTheFile",
-                 [](const std::string& dir) {
-                     Write(dir + "stat.txt", kOldText);
-                     ::chmod(dir.c_str(), 0555);
-                 },
-                 Saver::Nobody, "File access denied", "stat.txt", Outcome::OldText},
-        SaveCase{"ReadOnlyFileInAWritableFolder",
-                 [](const std::string& dir) {
-                     Write(dir + "stat.txt", kOldText);
-                     OwnByNobody(dir + "stat.txt");
-                     ::chmod((dir + "stat.txt").c_str(), 0444);
-                     OwnByNobody(dir);
-                 },
-                 Saver::Nobody, "File access denied", "stat.txt", Outcome::OldText},
-        SaveCase{"ResultsFileIsALinkToAnotherFolder",
-                 [](const std::string& dir) {
-                     ::mkdir((dir + "kept").c_str(), 0755);
-                     Write(dir + "kept/results", kOldText);
-                     ::chmod((dir + "kept/results").c_str(), 0640);
-                     ::symlink("kept/results", (dir + "stat.txt").c_str());
-                 },
-                 Saver::Game, nullptr, "kept/results", Outcome::NewText},
-        SaveCase{"ResultsFileIsALinkToALink",
-                 [](const std::string& dir) {
-                     Write(dir + "results", kOldText);
-                     ::symlink("results", (dir + "middle").c_str());
-                     ::symlink((dir + "middle").c_str(), (dir + "Stat.txt").c_str());
-                 },
-                 Saver::Game, nullptr, "results", Outcome::NewText},
-        SaveCase{"ResultsFileIsALinkToAFileNotYetThere",
-                 [](const std::string& dir) {
-                     ::mkdir((dir + "kept").c_str(), 0755);
-                     ::symlink("kept/results", (dir + "stat.txt").c_str());
-                 },
-                 Saver::Game, nullptr, "kept/results", Outcome::NewText},
-        SaveCase{"DiskFull", [](const std::string& dir) { Write(dir + "stat.txt", kOldText); },
-                 Saver::GameOnFullDisk, "Disk full", "stat.txt", Outcome::OldText}),
+    ::testing::Values(SaveCase{"TemporaryNameIsALinkToAnotherFile",
+                               [](const std::string& dir) {
+                                   Write(dir + "stat.txt", kOldText);
+                                   Write(dir + "other", "another file");
+                                   ::chmod((dir + "other").c_str(), 0600);
+                                   ::symlink("other", (dir + "stat.txt.tmp").c_str());
+                               },
+                               Saver::Game, nullptr, "stat.txt", Outcome::NewText},
+                      SaveCase{"TemporaryNameIsADanglingLink",
+                               [](const std::string& dir) {
+                                   Write(dir + "stat.txt", kOldText);
+                                   ::symlink("made-through-the-link",
+                                             (dir + "stat.txt.tmp").c_str());
+                               },
+                               Saver::Game, nullptr, "stat.txt", Outcome::NewText},
+                      SaveCase{"TemporaryNameIsAHardLinkToAnotherFile",
+                               [](const std::string& dir) {
+                                   Write(dir + "stat.txt", kOldText);
+                                   Write(dir + "other", "another file");
+                                   ::link((dir + "other").c_str(), (dir + "stat.txt.tmp").c_str());
+                               },
+                               Saver::Game, nullptr, "stat.txt", Outcome::NewText},
+                      SaveCase{"TemporaryNameIsADirectory",
+                               [](const std::string& dir) {
+                                   Write(dir + "stat.txt", kOldText);
+                                   ::mkdir((dir + "stat.txt.tmp").c_str(), 0755);
+                               },
+                               Saver::Game, nullptr, "stat.txt", Outcome::NewText},
+                      SaveCase{"FolderNotWritableButTheFileIs",
+                               [](const std::string& dir) {
+                                   Write(dir + "stat.txt", kOldText);
+                                   OwnByNobody(dir + "stat.txt");
+                                   ::chmod(dir.c_str(), 0555);
+                               },
+                               Saver::Nobody, nullptr, "stat.txt", Outcome::NewText},
+                      SaveCase{"FolderNotWritableAndTheWriteFailsPartWay",
+                               [](const std::string& dir) {
+                                   Write(dir + "stat.txt", kOldText);
+                                   OwnByNobody(dir + "stat.txt");
+                                   ::chmod(dir.c_str(), 0555);
+                               },
+                               Saver::NobodyCutShort, "I/O error 27", "stat.txt", Outcome::OldText},
+                      SaveCase{"FolderNotWritableAndTheFileWriteOnly",
+                               [](const std::string& dir) {
+                                   Write(dir + "stat.txt", kOldText);
+                                   OwnByNobody(dir + "stat.txt");
+                                   ::chmod((dir + "stat.txt").c_str(), 0200);
+                                   ::chmod(dir.c_str(), 0555);
+                               },
+                               Saver::Nobody, "File access denied", "stat.txt", Outcome::OldText},
+                      SaveCase{"FolderNotWritableNorTheFile",
+                               [](const std::string& dir) {
+                                   Write(dir + "stat.txt", kOldText);
+                                   ::chmod(dir.c_str(), 0555);
+                               },
+                               Saver::Nobody, "File access denied", "stat.txt", Outcome::OldText},
+                      SaveCase{"ReadOnlyFileInAWritableFolder",
+                               [](const std::string& dir) {
+                                   Write(dir + "stat.txt", kOldText);
+                                   OwnByNobody(dir + "stat.txt");
+                                   ::chmod((dir + "stat.txt").c_str(), 0444);
+                                   OwnByNobody(dir);
+                               },
+                               Saver::Nobody, "File access denied", "stat.txt", Outcome::OldText},
+                      SaveCase{"ResultsFileIsALinkToAnotherFolder",
+                               [](const std::string& dir) {
+                                   ::mkdir((dir + "kept").c_str(), 0755);
+                                   Write(dir + "kept/results", kOldText);
+                                   ::chmod((dir + "kept/results").c_str(), 0640);
+                                   ::symlink("kept/results", (dir + "stat.txt").c_str());
+                               },
+                               Saver::Game, nullptr, "kept/results", Outcome::NewText},
+                      SaveCase{"ResultsFileIsALinkToALink",
+                               [](const std::string& dir) {
+                                   Write(dir + "results", kOldText);
+                                   ::symlink("results", (dir + "middle").c_str());
+                                   ::symlink((dir + "middle").c_str(), (dir + "Stat.txt").c_str());
+                               },
+                               Saver::Game, nullptr, "results", Outcome::NewText},
+                      SaveCase{"ResultsFileIsALinkToAFileNotYetThere",
+                               [](const std::string& dir) {
+                                   ::mkdir((dir + "kept").c_str(), 0755);
+                                   ::symlink("kept/results", (dir + "stat.txt").c_str());
+                               },
+                               Saver::Game, nullptr, "kept/results", Outcome::NewText},
+                      SaveCase{"DiskFull",
+                               [](const std::string& dir) { Write(dir + "stat.txt", kOldText); },
+                               Saver::GameOnFullDisk, "Disk full", "stat.txt", Outcome::OldText}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Two copies of the game save into one folder again and again while a third
