@@ -12,6 +12,7 @@
 #include "ModalBoxes.h"
 #include "PlayerSettings.h"
 #include "WindowSystem.h"
+#include "results/BestBonus.h"
 
 namespace kuvaro {
 
@@ -56,6 +57,7 @@ void KuvaroProgram::createDialogs(const RuntimePaths& paths) {
     // Made last: its first load may report an error, before the main window shows.
     FormR_ = std::make_unique<TFormR>(state, paths.resultsDir, frmGL_.get());
     FormA_->SetResultsForm(FormR_.get());
+    frmGL_->setBestBonusSource([this] { return BestBonus(FormR_->table()); });
 }
 
 void KuvaroProgram::connectDialogs() {

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <QGuiApplication>
+#include <QOpenGLFunctions>
 #include <QResizeEvent>
 #include <QScreen>
 #include <cmath>
@@ -53,8 +54,6 @@ void TfrmGL::FormCreate(const std::string& programDirectory) {
     createContext();
     SetupScene(programDirectory);
     sceneReady_ = true;
-    pauseSign_.Load();
-    noticeSign_.Load();
     platform_.seedRandom(static_cast<uint32_t>(timeOfDayMilliseconds()));
     game_.StartFirstGame();
     // The first frame, drawn when the window is first shown, shows the start.
@@ -94,7 +93,12 @@ void TfrmGL::createContext() {
 }
 
 bool TfrmGL::makeCurrent() {
-    return RC_ && RC_->makeCurrent(this);
+    if (!RC_ || !RC_->makeCurrent(this)) return false;
+    // On Wayland Qt draws a window that carries its own title bar into a
+    // framebuffer of its own, and leaves that bound once the title bar is
+    // gone (full screen): the frame must go where the window shows it now.
+    RC_->functions()->glBindFramebuffer(GL_FRAMEBUFFER, RC_->defaultFramebufferObject());
+    return true;
 }
 
 void TfrmGL::FormPaint_() {
@@ -118,11 +122,22 @@ void TfrmGL::setScoreShown(bool shown) {
     frames_.frameWanted();
 }
 
+ScoreValues TfrmGL::scoreOf(const FramePicture& picture) const {
+    return {picture.Bonus, picture.GameSeconds, bestBonus_ ? bestBonus_() : std::nullopt};
+}
+
 void TfrmGL::setFullScreen(bool fullScreen) {
+    if (fullScreen == fullScreen_) return;
+    // Set first: the window system may tell the new size before the new state.
+    fullScreen_ = fullScreen;
     if (fullScreen) {
+        windowedGeometry_ = geometry();
         showFullScreen();
     } else {
         showNormal();
+        // Back to the size and place it had, whatever the window system
+        // makes of leaving full screen.
+        setGeometry(windowedGeometry_);
     }
 }
 
@@ -132,6 +147,7 @@ void TfrmGL::paintFrame() {
     if (sceneReady_) {
         DrawFrame(picture_);
         if (picture_.Paused) pauseSign_.Draw();
+        if (scoreShown_) scoreDisplay_.Draw(scoreOf(picture_));
         noticeSign_.Draw(notice_);
     } else {
         clearToBackground();
@@ -141,6 +157,10 @@ void TfrmGL::paintFrame() {
 }
 
 void TfrmGL::FormResize() {
+    if (fullScreen_) {
+        fitBoardToScreen();
+        return;
+    }
     // The client area is kept square: its height rules and its width follows.
     // The resize this asks for comes back here and finds the window square.
     const int side = height();
@@ -148,6 +168,16 @@ void TfrmGL::FormResize() {
     if (!makeCurrent()) return;
     const int deviceSide = qRound(side * devicePixelRatio());
     camera_.FormResize(deviceSide, deviceSide);
+    projectionSet_ = true;
+    frames_.frameWanted();
+}
+
+void TfrmGL::fitBoardToScreen() {
+    // Full screen the window takes the screen's shape; the board keeps its
+    // square, as large as the screen allows, in the middle.
+    if (!makeCurrent()) return;
+    camera_.FormResizeCentred(qRound(width() * devicePixelRatio()),
+                              qRound(height() * devicePixelRatio()));
     projectionSet_ = true;
     frames_.frameWanted();
 }
@@ -160,6 +190,7 @@ void TfrmGL::FormDestroy() {
     if (makeCurrent()) {
         pauseSign_.Release();
         noticeSign_.Release();
+        scoreDisplay_.Release();
         if (sceneReady_) DeleteSceneLists();
     }
     RC_->doneCurrent();
@@ -211,7 +242,7 @@ void TfrmGL::mousePressEvent(QMouseEvent* event) {
     // screen where the player aimed. A frame asked for and not yet drawn has
     // never been seen, so it is not drawn first; nor is the live state, which
     // may have gone on past the picture on screen.
-    const PickValues pick = PickAt(point.x(), point.y());
+    const PickValues pick = PickAt(point.x(), point.y(), qRound(height() * devicePixelRatio()));
     game_.state().PickX = pick.PickX;
     game_.state().PickY = pick.PickY;
     game_.RunMenuCommand();

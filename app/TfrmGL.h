@@ -2,7 +2,9 @@
 
 #include <QOpenGLContext>
 #include <QWindow>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "FrameScheduler.h"
@@ -11,6 +13,7 @@
 #include "view/Camera.h"
 #include "view/NoticeSign.h"
 #include "view/PauseSign.h"
+#include "view/ScoreDisplay.h"
 
 namespace kuvaro {
 
@@ -50,6 +53,11 @@ public:
     bool scoreShown() const { return scoreShown_; }
     // Fills the screen with the game, or gives the window back its place.
     void setFullScreen(bool fullScreen);
+    // Where the score display finds the best bonus known, if any.
+    void setBestBonusSource(std::function<std::optional<int32_t>()> source) {
+        bestBonus_ = std::move(source);
+    }
+    const ScoreDisplay& scoreDisplay() const { return scoreDisplay_; }
 
     // Paced unless the benchmark sets the old immediate drawing beside it.
     void setPresentation(FramePresentation presentation) { frames_.setPresentation(presentation); }
@@ -59,6 +67,9 @@ public:
     QtPlatform& platform() { return platform_; }
     // The rendering context; null before FormCreate and after the window closed.
     QOpenGLContext* RC() { return RC_.get(); }
+    // Makes the context current with the window's own framebuffer bound, as
+    // every drawing and every read of the frame needs it.
+    bool makeCurrent();
 
 signals:
     // A frame has just been drawn and presented.
@@ -78,9 +89,10 @@ private:
     void fitToScreenAndCentre();
     void createContext();
     void FormResize();
+    void fitBoardToScreen();
+    ScoreValues scoreOf(const FramePicture& picture) const;
     void FormDestroy();
     void paintFrame();
-    bool makeCurrent();
     QPoint devicePoint(const QPointF& logical) const;
     void applicationStateChanged(Qt::ApplicationState state);
 
@@ -95,6 +107,10 @@ private:
     NoticeSign noticeSign_;
     Notice notice_ = Notice::None;
     bool scoreShown_ = false;
+    ScoreDisplay scoreDisplay_;
+    std::function<std::optional<int32_t>()> bestBonus_;
+    bool fullScreen_ = false;
+    QRect windowedGeometry_;
     std::unique_ptr<QOpenGLContext> RC_;
     bool sceneReady_ = false;
     bool projectionSet_ = false;

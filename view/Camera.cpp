@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -29,6 +30,16 @@ void LookAtBoardFrom(double eyeX, double eyeY, double eyeZ) {
 
 void Camera::FormResize(int clientWidth, int clientHeight) {
     glViewport(0, 0, clientWidth, clientHeight);
+    SetProjectionAndStartingView(clientWidth, clientHeight);
+}
+
+void Camera::FormResizeCentred(int surfaceWidth, int surfaceHeight) {
+    const int side = std::min(surfaceWidth, surfaceHeight);
+    glViewport((surfaceWidth - side) / 2, (surfaceHeight - side) / 2, side, side);
+    SetProjectionAndStartingView(side, side);
+}
+
+void Camera::SetProjectionAndStartingView(int clientWidth, int clientHeight) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     // Deliberately wider than the window: the scene is drawn narrower than

@@ -16,11 +16,17 @@ struct Camera {
     // Viewport, projection and the starting view for a client area of the
     // given size in device pixels (the window has already made it square).
     void FormResize(int clientWidth, int clientHeight);
+    // The same for a square of the board as large as fits, in the middle of
+    // a surface of any shape (full screen); the rest shows the clear colour.
+    void FormResizeCentred(int surfaceWidth, int surfaceHeight);
     // Press: starts a drag from (x, y).
     void startDrag(int32_t x, int32_t y);
     // Returns true when the camera moved and a repaint should be requested.
     bool FormMouseMove(int32_t x, int32_t y);
     void FormMouseUp() { Dragging = false; }
+
+private:
+    void SetProjectionAndStartingView(int clientWidth, int clientHeight);
 };
 
 }  // namespace kuvaro

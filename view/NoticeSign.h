@@ -5,21 +5,20 @@
 
 namespace kuvaro {
 
-// The short sign that confirms a choice ("Sound off", "Sound on"), laid over
-// the bottom middle of the frame, between the two lower balls, so that it
-// never hides the pause sign.
+// The short sign that confirms a choice ("Sound off", "Sound on"), laid
+// below the board between the two lower balls, so that it never hides the
+// pause sign or the score.
 class NoticeSign {
 public:
-    // Paints the signs into their textures. Needs the context current.
-    void Load();
-    // Draws the notice's sign over the frame; nothing for Notice::None.
-    void Draw(Notice notice) const;
-    // Frees the textures; needs the context current.
+    // Draws the notice's sign over the frame, painting it first when it is
+    // new or the viewport's size is; nothing for Notice::None.
+    void Draw(Notice notice);
+    // Frees the texture; needs the context current.
     void Release();
 
 private:
-    Overlay soundOff_;
-    Overlay soundOn_;
+    Overlay overlay_;
+    Notice painted_ = Notice::None;
 };
 
 }  // namespace kuvaro

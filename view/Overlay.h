@@ -3,15 +3,18 @@
 #include <GL/gl.h>
 
 #include <QImage>
-#include <QRectF>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 namespace kuvaro {
 
-// A picture laid over the finished frame, flat on the screen: the signs that
-// the game shows over the board. Its pixels live in a texture object of its
-// own, so that the scene's lists and the one default texture they share never
-// see it, and drawing it changes neither the depth buffer (the next press
-// picks from it) nor any OpenGL state the frame relies on.
+// A picture laid over the finished frame, flat on the screen, one texel to
+// one pixel: the signs and the score that the game shows over the board. Its
+// pixels live in a texture object of its own, so that the scene's lists and
+// the one default texture they share never see it, and drawing it changes
+// neither the depth buffer (the next press picks from it) nor any OpenGL
+// state the frame relies on.
 class Overlay {
 public:
     Overlay() = default;
@@ -19,22 +22,28 @@ public:
     Overlay(const Overlay&) = delete;
     Overlay& operator=(const Overlay&) = delete;
 
-    // Replaces the picture. Needs the context current.
+    // Replaces the picture, of any size: it is kept in the corner of a
+    // texture whose sides are powers of two, as OpenGL 1.1 wants them.
+    // Needs the context current.
     void Upload(const QImage& image);
-    // Draws the picture over the frame into place, given in normalised device
-    // coordinates (-1..1, y upward). Nothing before the first Upload.
-    void Draw(const QRectF& place) const;
+    // Draws the picture over the frame with its top-left corner at the given
+    // pixel of the viewport (x rightward, y downward). Nothing before the
+    // first Upload.
+    void DrawAt(QPoint topLeft) const;
     // Frees the texture; needs the context current.
     void Release();
 
-    bool loaded() const { return texture_ != 0; }
+    QSize size() const { return size_; }
 
 private:
     GLuint texture_ = 0;
-    // Half a texel in texture coordinates: the quad's corners sit on the
-    // outer texels' centres, so the smooth filter never reaches past them.
-    GLfloat halfTexelS_ = 0.0f;
-    GLfloat halfTexelT_ = 0.0f;
+    QSize size_;
+    // The picture's share of the texture.
+    GLfloat sExtent_ = 0.0f;
+    GLfloat tExtent_ = 0.0f;
 };
+
+// The current viewport's size in pixels: what the overlays are laid out in.
+QSize ViewportSize();
 
 }  // namespace kuvaro

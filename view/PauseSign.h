@@ -4,14 +4,14 @@
 
 namespace kuvaro {
 
-// The "Paused" sign laid over the middle of the frame while the game is
-// paused. The game paints it itself as it starts, so it needs no picture file.
+// The "Paused" sign with the keys, laid over the middle of the frame while
+// the game is paused. The game paints it itself, at the size it takes on the
+// screen, so it needs no picture file and stays sharp at any window size.
 class PauseSign {
 public:
-    // Paints the sign into its texture. Needs the context current.
-    void Load();
-    // Draws the sign over whatever the frame holds (see Overlay).
-    void Draw() const;
+    // Draws the sign over whatever the frame holds (see Overlay), painting it
+    // first when the viewport's size is new. Needs the context current.
+    void Draw();
     // Frees the texture; needs the context current.
     void Release() { overlay_.Release(); }
 

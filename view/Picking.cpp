@@ -55,10 +55,10 @@ PickValues PickValuesFromWorld(double worldX, double worldY) {
     return {TruncToPick(worldX + 3.5 + 2.0), TruncToPick(worldY + 3.5 - 0.5)};
 }
 
-PickValues PickAt(int32_t x, int32_t y) {
+PickValues PickAt(int32_t x, int32_t y, int32_t surfaceHeight) {
     const Projection current = CurrentProjection();
     // The window's y runs downward, OpenGL's upward.
-    const int64_t winY = int64_t{current.viewport[3]} - y - 1;
+    const int64_t winY = int64_t{surfaceHeight} - y - 1;
     const GLfloat winZ = DepthAt(current.viewport, x, winY);
     GLdouble worldX = 0.0;
     GLdouble worldY = 0.0;
@@ -70,7 +70,7 @@ PickValues PickAt(int32_t x, int32_t y) {
     return PickValuesFromWorld(worldX, worldY);
 }
 
-WindowPoint ProjectToWindow(double worldX, double worldY, double worldZ) {
+WindowPoint ProjectToWindow(double worldX, double worldY, double worldZ, int32_t surfaceHeight) {
     const Projection current = CurrentProjection();
     GLdouble winX = 0.0;
     GLdouble winY = 0.0;
@@ -82,7 +82,7 @@ WindowPoint ProjectToWindow(double worldX, double worldY, double worldZ) {
     }
     // Flipped as a continuous coordinate, so that truncating the result gives
     // the pixel that shows the point, the one PickAt reads for it.
-    return {winX, current.viewport[3] - winY};
+    return {winX, surfaceHeight - winY};
 }
 
 }  // namespace kuvaro

@@ -1,6 +1,10 @@
 #include "view/SignImages.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
+#include <array>
 
 #include "view/NarrowWord.h"
 
@@ -8,30 +12,170 @@ namespace kuvaro {
 
 namespace {
 
-constexpr int kFrameWidth = 4;
 const QColor kSignPanel{255, 244, 214};
 const QColor kSignInk{20, 24, 40};
+
+struct KeyLine {
+    const char* key;
+    const char* action;
+};
+
+// Two columns: the game's own keys on the left, the commands on the right.
+constexpr std::array<KeyLine, 9> KeyLines = {{
+    {"Arrows", "move the pile"},
+    {"Space", "turns the figure"},
+    {"P", "plays on"},
+    {"M", "sound"},
+    {"S", "score"},
+    {"F11", "full screen"},
+    {"Ctrl+N", "new game"},
+    {"F1", "about"},
+    {"Ctrl+Q", "quit"},
+}};
+constexpr int KeyRows = 5;
+
+int FrameWidth(QSize size) {
+    return std::max(2, qRound(size.height() * 0.025));
+}
+
+QRect PanelOf(QSize size) {
+    const int frame = FrameWidth(size);
+    return QRect(QPoint(0, 0), size).adjusted(frame, frame, -frame, -frame);
+}
+
+// The light panel inside its dark frame.
+QImage BlankSign(QSize size) {
+    QImage sign(size, QImage::Format_ARGB32_Premultiplied);
+    sign.fill(kSignInk);
+    QPainter painter(&sign);
+    painter.fillRect(PanelOf(size), kSignPanel);
+    return sign;
+}
+
+void BeginPainting(QPainter& painter, QImage& sign) {
+    painter.begin(&sign);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(kSignInk);
+}
+
+// A narrow face fits the key lines into small signs; the package brings it
+// (fonts-liberation), and the next faces stand in where it is missing.
+QFont SignFont(int pixels, bool bold) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, pixels));
+    font.setBold(bold);
+    return font;
+}
+
+// The key in bold, then what it does.
+int KeyLineWidth(const KeyLine& line, int pixels) {
+    const QFontMetrics bold(SignFont(pixels, true));
+    const QFontMetrics plain(SignFont(pixels, false));
+    return bold.horizontalAdvance(QString::fromLatin1(line.key) + QStringLiteral("  ")) +
+           plain.horizontalAdvance(QString::fromLatin1(line.action));
+}
+
+struct PauseLayout {
+    QRect title;
+    QRect keys;
+    int keyPixels = 1;
+};
+
+PauseLayout LayOutPauseSign(QSize size) {
+    const QRect panel = PanelOf(size);
+    const int padding = std::max(2, qRound(panel.height() * 0.04));
+    PauseLayout layout;
+    const int titleHeight = qRound(panel.height() * 0.26);
+    layout.title = QRect(panel.left() + padding, panel.top() + padding, panel.width() - 2 * padding,
+                         titleHeight - padding);
+    layout.keys =
+        QRect(panel.left() + padding, panel.top() + titleHeight, panel.width() - 2 * padding,
+              panel.bottom() - panel.top() - titleHeight - padding);
+    const int rowHeight = layout.keys.height() / KeyRows;
+    const int columnWidth = layout.keys.width() / 2 - padding;
+    int pixels = std::max(1, rowHeight * 3 / 4);
+    const auto fits = [&](int candidate) {
+        return std::all_of(KeyLines.begin(), KeyLines.end(), [&](const KeyLine& line) {
+            return KeyLineWidth(line, candidate) <= columnWidth;
+        });
+    };
+    while (pixels > 1 && !fits(pixels))
+        --pixels;
+    layout.keyPixels = pixels;
+    return layout;
+}
+
+void PaintKeyLine(QPainter& painter, const KeyLine& line, QRect place, int pixels) {
+    const QString key = QString::fromLatin1(line.key) + QStringLiteral("  ");
+    painter.setFont(SignFont(pixels, true));
+    painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, key);
+    const int keyWidth = QFontMetrics(SignFont(pixels, true)).horizontalAdvance(key);
+    painter.setFont(SignFont(pixels, false));
+    painter.drawText(place.adjusted(keyWidth, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString::fromLatin1(line.action));
+}
 
 }  // namespace
 
 QImage PaintWordSign(const QString& word, QSize size) {
-    QImage sign(size, QImage::Format_ARGB32_Premultiplied);
-    sign.fill(kSignInk);
-    QPainter painter(&sign);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRect panel = sign.rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
-    painter.fillRect(panel, kSignPanel);
+    QImage sign = BlankSign(size);
+    QPainter painter;
+    BeginPainting(painter, sign);
     // The word fills most of the panel's height and stays clear of the frame.
-    const QRectF wordBox = QRectF(panel).adjusted(16, 10, -16, -10);
+    const QRect panel = PanelOf(size);
+    const qreal inset = panel.height() * 0.16;
     painter.setPen(Qt::NoPen);
     painter.setBrush(kSignInk);
-    painter.drawPath(narrowBoldWord(word, wordBox));
+    painter.drawPath(narrowBoldWord(word, QRectF(panel).adjusted(inset, inset, -inset, -inset)));
     painter.end();
     return sign;
 }
 
-QImage PaintPauseSign() {
-    return PaintWordSign(QStringLiteral("Paused"), QSize(256, 64));
+int PauseSignKeyFontPixels(QSize size) {
+    return LayOutPauseSign(size).keyPixels;
+}
+
+QImage PaintPauseSign(QSize size) {
+    QImage sign = BlankSign(size);
+    QPainter painter;
+    BeginPainting(painter, sign);
+    const PauseLayout layout = LayOutPauseSign(size);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kSignInk);
+    const qreal inset = layout.title.height() * 0.1;
+    painter.drawPath(narrowBoldWord(QStringLiteral("Paused"),
+                                    QRectF(layout.title).adjusted(0, inset, 0, -inset / 2)));
+    painter.setPen(kSignInk);
+    const int rowHeight = layout.keys.height() / KeyRows;
+    const int columnWidth = layout.keys.width() / 2;
+    for (std::size_t i = 0; i < KeyLines.size(); ++i) {
+        const int column = static_cast<int>(i) / KeyRows;
+        const int row = static_cast<int>(i) % KeyRows;
+        const QRect place(layout.keys.left() + column * columnWidth,
+                          layout.keys.top() + row * rowHeight, columnWidth, rowHeight);
+        PaintKeyLine(painter, KeyLines[i], place, layout.keyPixels);
+    }
+    painter.end();
+    return sign;
+}
+
+QImage PaintLineSign(const QString& line, QSize size) {
+    QImage sign = BlankSign(size);
+    QPainter painter;
+    BeginPainting(painter, sign);
+    const QRect panel = PanelOf(size);
+    const int width = panel.width() - 2 * std::max(2, panel.height() / 4);
+    int pixels = std::max(1, panel.height() * 7 / 10);
+    while (pixels > 1 && QFontMetrics(SignFont(pixels, true)).horizontalAdvance(line) > width)
+        --pixels;
+    painter.setFont(SignFont(pixels, true));
+    painter.drawText(panel, Qt::AlignCenter, line);
+    painter.end();
+    return sign;
 }
 
 }  // namespace kuvaro

@@ -1,18 +1,26 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace kuvaro {
 
-// The signs the game lays over the board, painted as the game starts: they
-// are part of the program, not pictures beside it. Each is dark bold letters
-// on a light panel with a dark frame.
+// The signs the game lays over the board, painted as they are needed, at the
+// size they take on the screen: they are part of the program, not pictures
+// beside it. Each is dark letters on a light panel with a dark frame.
 
-// A word across a sign of the given size.
+// One word across the sign: "Sound off", "Sound on".
 QImage PaintWordSign(const QString& word, QSize size);
 
-// "Paused", 256 × 64 (the sign's 4 to 1 on screen).
-QImage PaintPauseSign();
+// "Paused" across the top, and under it the keys in two columns of short
+// lines: what each key does.
+QImage PaintPauseSign(QSize size);
+// The letters' height of the key lines on a pause sign of that size, in
+// pixels: as large as lets every line fit its place.
+int PauseSignKeyFontPixels(QSize size);
+
+// One line of text across the sign, as large as fits: the score.
+QImage PaintLineSign(const QString& line, QSize size);
 
 }  // namespace kuvaro

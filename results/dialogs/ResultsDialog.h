@@ -35,6 +35,9 @@ public:
     // itself a modal dialog, waits for the player.
     void ShowBeside(QWidget* owner);
 
+    // The table as last loaded, merged or cleared.
+    const ResultsTable& table() const { return book_.Table; }
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, TheRightArrowMovesThePileAndTheMarkerOneCell) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window().framePending(); }));
     QTest::qWait(50);
     EXPECT_EQ(frames.count(), 1);
-    window().RC()->makeCurrent(&window());
+    window().makeCurrent();
     EXPECT_NEAR(surfaceZAt(3, 2, 0.825), 0.825, 0.03);
     EXPECT_NEAR(surfaceZAt(2, 2, 0.0), 0.0, 0.03);
 }

@@ -1,13 +1,12 @@
-// M in the real window: the "Sound off" sign over the bottom of the frame for
+// M in the real window: the "Sound off" sign below the board for
 // about a second, nothing else of the frame changed, and the choice kept for
 // the next start of the game.
-#include <GL/gl.h>
-
 #include <QImage>
 #include <QTest>
 
 #include "ProgramFixture.h"
 #include "app/PlayerSettings.h"
+#include "view/OverlayPlaces.h"
 
 namespace kuvaro {
 namespace {
@@ -18,18 +17,9 @@ protected:
         PlayerSettings::Save({});
         ProgramFixture::TearDown();
     }
-    // The frame on screen, read back from the window's back buffer after the
-    // latest picture is drawn again (as an expose draws it).
     QImage frameOnScreen() {
         QTest::qWait(20);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !window().framePending(); }));
-        window().RC()->makeCurrent(&window());
-        const int side = qRound(window().height() * window().devicePixelRatio());
-        QImage image(side, side, QImage::Format_RGB888);
-        glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        glReadBuffer(GL_BACK);
-        glReadPixels(0, 0, side, side, GL_RGB, GL_UNSIGNED_BYTE, image.bits());
-        return image.mirrored();
+        return lastFrame();
     }
     void drawAgain() {
         QExposeEvent expose(QRegion(0, 0, window().width(), window().height()));
@@ -37,12 +27,9 @@ protected:
     }
 };
 
-// The notice spans 0.35 to 0.65 of the width and 0.86 to 0.96 of the height
-// (y downward); pixels near its edges may go either way.
+// Where the notice stands, grown or shrunk by a margin.
 bool inNotice(const QImage& frame, QPoint at, int margin) {
-    const double side = frame.width();
-    return at.x() >= 0.35 * side - margin && at.x() <= 0.65 * side + margin &&
-           at.y() >= 0.86 * side - margin && at.y() <= 0.96 * side + margin;
+    return NoticePlace(frame.size()).adjusted(-margin, -margin, margin, margin).contains(at);
 }
 
 TEST_F(NoticeWindowTest, MShowsSoundOffForASecondOverTheBottomOfTheFrame) {

@@ -14,6 +14,8 @@
 #include "ProgramFixture.h"
 #include "game/MenuCommands.h"
 #include "results/dialogs/ResultsDialog.h"
+#include "view/OverlayPlaces.h"
+#include "view/SignImages.h"
 
 namespace kuvaro {
 namespace {
@@ -31,18 +33,7 @@ protected:
         window().platform().startTimer(GameTimer::TimerSec);
     }
 
-    // The frame drawn from the state as it stands, read back from the window.
-    QImage frameNow() {
-        window().FormPaint_();
-        window().RC()->makeCurrent(&window());
-        const int side = qRound(window().height() * window().devicePixelRatio());
-        QImage image(side, side, QImage::Format_RGB888);
-        // QImage pads each row to four bytes, as OpenGL's default packing does.
-        glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        glReadBuffer(GL_BACK);
-        glReadPixels(0, 0, side, side, GL_RGB, GL_UNSIGNED_BYTE, image.bits());
-        return image.mirrored();
-    }
+    QImage frameNow() { return drawnFrame(); }
 };
 
 TEST_F(PauseWindowTest, PHoldsTheFrameForASecondThenAnyKeyPlaysOn) {
@@ -72,17 +63,14 @@ bool isInk(QColor c) {
     return c.red() <= 48 && c.green() <= 52 && c.blue() <= 70;
 }
 
-// The sign spans 0.2 to 0.8 of the width and 0.425 to 0.575 of the height
-// (y downward, as the image is); two pixels either side of its edges are
-// left out.
+// Where the sign stands in a frame (y downward, as the image is); two pixels
+// either side of its edges are left out.
 struct SignArea {
     QRect inside, outside;
 };
 
 SignArea signAreaOf(const QImage& frame) {
-    const int side = frame.width();
-    const QRect sign(QPoint(qRound(0.2 * side), qRound(0.425 * side)),
-                     QPoint(qRound(0.8 * side) - 1, qRound(0.575 * side) - 1));
+    const QRect sign = PauseSignPlace(frame.size());
     return {sign.adjusted(2, 2, -2, -2), sign.adjusted(-2, -2, 2, 2)};
 }
 
@@ -115,6 +103,25 @@ TEST_F(PauseWindowTest, TheSignShowsInTheFrameOnlyWhilePaused) {
     QTest::keyClick(&window(), Qt::Key_Space);
     holdFigureStill();
     EXPECT_TRUE(frameNow() == before);
+}
+
+// The sign is painted at the size it takes on the screen and shown texel for
+// pixel: what the window shows is what was painted, at the smallest window
+// the game expects (300 pixels a side) as at any other. Run at twice the
+// scale too (app_window_tests_at_scale_2), where the window has twice the
+// pixels and the letters twice the size.
+TEST_F(PauseWindowTest, TheSignOnScreenIsTheSignAsPaintedAtTheSmallestWindow) {
+    window().resize(300, 300);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window().height() == 300; }));
+    QTest::qWait(50);
+    QTest::keyClick(&window(), Qt::Key_P);
+    ASSERT_TRUE(state().Paused);
+    const QImage paused = frameNow();
+    ASSERT_EQ(paused.width(), qRound(300 * window().devicePixelRatio()));
+    const QRect place = PauseSignPlace(paused.size());
+    const QImage painted = PaintPauseSign(place.size()).convertToFormat(QImage::Format_RGB888);
+    EXPECT_TRUE(paused.copy(place) == painted);
+    EXPECT_GE(PauseSignKeyFontPixels(place.size()), qRound(12 * window().devicePixelRatio()));
 }
 
 TEST_F(PauseWindowTest, ADragWhilePausedTurnsTheViewAndRedraws) {

@@ -37,20 +37,20 @@ void ProgramFixture::removeFigure() {
 
 void ProgramFixture::redraw() {
     window().FormPaint_();
-    window().RC()->makeCurrent(&window());
+    window().makeCurrent();
 }
 
 QPoint ProgramFixture::windowPointOf(double worldX, double worldY, double worldZ) {
-    window().RC()->makeCurrent(&window());
-    const WindowPoint device = ProjectToWindow(worldX, worldY, worldZ);
+    window().makeCurrent();
+    const WindowPoint device = ProjectToWindow(worldX, worldY, worldZ, deviceHeight());
     const qreal ratio = window().devicePixelRatio();
     return {static_cast<int>(std::lround(device.x / ratio)),
             static_cast<int>(std::lround(device.y / ratio))};
 }
 
 double ProgramFixture::surfaceZAt(double worldX, double worldY, double worldZ) {
-    window().RC()->makeCurrent(&window());
-    const WindowPoint device = ProjectToWindow(worldX, worldY, worldZ);
+    window().makeCurrent();
+    const WindowPoint device = ProjectToWindow(worldX, worldY, worldZ, deviceHeight());
     std::array<GLint, 4> viewport{};
     std::array<GLdouble, 16> modelview{};
     std::array<GLdouble, 16> projection{};
@@ -58,13 +58,34 @@ double ProgramFixture::surfaceZAt(double worldX, double worldY, double worldZ) {
     glGetDoublev(GL_MODELVIEW_MATRIX, modelview.data());
     glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
     const auto pixelX = static_cast<GLint>(std::floor(device.x));
-    const auto pixelY = static_cast<GLint>(std::floor(viewport[3] - device.y));
+    const auto pixelY = static_cast<GLint>(std::floor(deviceHeight() - device.y));
     GLfloat depth = 1.0f;
     glReadPixels(pixelX, pixelY, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
     GLdouble x = 0, y = 0, z = 0;
     gluUnProject(pixelX + 0.5, pixelY + 0.5, depth, modelview.data(), projection.data(),
                  viewport.data(), &x, &y, &z);
     return z;
+}
+
+QImage ProgramFixture::drawnFrame() {
+    window().FormPaint_();
+    return lastFrame();
+}
+
+QImage ProgramFixture::lastFrame() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window().framePending(); }));
+    window().makeCurrent();
+    const int width = qRound(window().width() * window().devicePixelRatio());
+    QImage image(width, deviceHeight(), QImage::Format_RGB888);
+    // QImage pads each row to four bytes, as OpenGL's default packing does.
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, image.width(), image.height(), GL_RGB, GL_UNSIGNED_BYTE, image.bits());
+    return image.mirrored();
+}
+
+int ProgramFixture::deviceHeight() {
+    return qRound(window().height() * window().devicePixelRatio());
 }
 
 int ProgramFixture::runMainLoopWith(const std::function<void()>& action) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <functional>
 #include <memory>
 
@@ -32,6 +33,14 @@ protected:
     // The world z of the surface drawn at the pixel where the world point
     // appears, from the depth buffer of the last frame.
     double surfaceZAt(double worldX, double worldY, double worldZ);
+    // The window's height in device pixels: the height of its surface.
+    int deviceHeight();
+    // The frame drawn from the state as it stands, read back from the window
+    // (top row first, device pixels).
+    QImage drawnFrame();
+    // The frame the window drew last, once a frame asked for has come,
+    // read back without drawing anything.
+    QImage lastFrame();
 
     // Runs the application's main loop, as the program does, with action
     // given from inside it; returns the loop's exit status, or -1 when it did

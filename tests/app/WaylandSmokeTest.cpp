@@ -29,7 +29,7 @@ class WaylandSmokeTest : public ProgramFixture {
 protected:
     // Draws the frame into the back buffer and leaves it there to be read.
     void drawWithoutPresenting() {
-        ASSERT_TRUE(window().RC()->makeCurrent(&window()));
+        ASSERT_TRUE(window().makeCurrent());
         DrawFrame(FramePicture::Of(state()));
         glFinish();
     }

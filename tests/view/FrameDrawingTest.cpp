@@ -69,7 +69,7 @@ TEST_P(FramePlacementTest, DrawsWhereTheBoardCoordinatesSay) {
     DrawFrame(FramePicture::Of(state_));
 
     const WorldPoint& look = placement.look;
-    const WindowPoint point = ProjectToWindow(look.x, look.y, look.z);
+    const WindowPoint point = ProjectToWindow(look.x, look.y, look.z, GlWindow::Side);
     const Rgb pixel = PixelAt(point);
     if (placement.background) {
         EXPECT_TRUE(NearColour(pixel, ClearColour));

@@ -89,10 +89,10 @@ TEST_P(BallPickingTest, PressOnBallCentreRunsItsCommand) {
     const BallCase& c = GetParam();
     DrawFrame(FramePicture::Of(state_));
     const WorldPoint centre = MenuBallCentre(c.ball);
-    const WindowPoint point = ProjectToWindow(centre.x, centre.y, centre.z);
+    const WindowPoint point = ProjectToWindow(centre.x, centre.y, centre.z, GlWindow::Side);
     EXPECT_TRUE(ShowsPicture(PixelAt(point), c.colour));
     const PickValues pick = PickAt(static_cast<int32_t>(std::floor(point.x)),
-                                   static_cast<int32_t>(std::floor(point.y)));
+                                   static_cast<int32_t>(std::floor(point.y)), GlWindow::Side);
     EXPECT_TRUE(c.rectangle.holds(pick)) << pick.PickX << ", " << pick.PickY;
 }
 
@@ -110,9 +110,9 @@ class BoardPickingTest : public PickingTest, public ::testing::WithParamInterfac
 TEST_P(BoardPickingTest, PressOnBoardFindsThePointPressed) {
     const WorldCase& c = GetParam();
     DrawFrame(FramePicture::Of(state_));
-    const WindowPoint point = ProjectToWindow(c.worldX, c.worldY, 0.0);
+    const WindowPoint point = ProjectToWindow(c.worldX, c.worldY, 0.0, GlWindow::Side);
     const PickValues pick = PickAt(static_cast<int32_t>(std::floor(point.x)),
-                                   static_cast<int32_t>(std::floor(point.y)));
+                                   static_cast<int32_t>(std::floor(point.y)), GlWindow::Side);
     EXPECT_EQ(pick.PickX, c.pickX);
     EXPECT_EQ(pick.PickY, c.pickY);
 }
@@ -131,7 +131,7 @@ class BackgroundPickingTest : public PickingTest,
 TEST_P(BackgroundPickingTest, PressOnBackgroundRunsNoCommand) {
     DrawFrame(FramePicture::Of(state_));
     const auto [x, y] = GetParam();
-    const PickValues pick = PickAt(x, y);
+    const PickValues pick = PickAt(x, y, GlWindow::Side);
     EXPECT_FALSE(InAnyCommandRectangle(pick)) << pick.PickX << ", " << pick.PickY;
     EXPECT_NE(pick.PickX, UnusablePick);
     EXPECT_NE(pick.PickY, UnusablePick);
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Points, BackgroundPickingTest,
 TEST_F(PickingTest, DegenerateProjectionPicksNothing) {
     DrawFrame(FramePicture::Of(state_));
     camera_.FormResize(GlWindow::Side, 0);
-    const PickValues pick = PickAt(Middle, Middle);
+    const PickValues pick = PickAt(Middle, Middle, GlWindow::Side);
     EXPECT_EQ(pick.PickX, UnusablePick);
     EXPECT_EQ(pick.PickY, UnusablePick);
 }

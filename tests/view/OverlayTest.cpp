@@ -1,0 +1,206 @@
+// The pictures laid over a frame: an overlay shows its picture one texel to
+// one pixel where it is put and nowhere else, leaves the OpenGL state, the
+// depths and the frames after it as they were; the signs and the score are
+// painted legibly at the size they take; the score is painted again only
+// when a value changes.
+#include <GL/gl.h>
+
+#include <QImage>
+#include <QRandomGenerator>
+#include <array>
+#include <vector>
+
+#include "SceneFixture.h"
+#include "view/FrameDrawing.h"
+#include "view/OverlayPlaces.h"
+#include "view/PauseSign.h"
+#include "view/ScoreDisplay.h"
+#include "view/SignImages.h"
+
+namespace kuvaro::test {
+namespace {
+
+class OverlayTest : public SceneFixture {
+protected:
+    void TearDown() override {
+        overlay_.Release();
+        SceneFixture::TearDown();
+    }
+
+    // The whole back buffer as an image, top row first.
+    static QImage FrameImage() {
+        QImage image(GlWindow::Side, GlWindow::Side, QImage::Format_RGBA8888);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, GlWindow::Side, GlWindow::Side, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+        return image.mirrored().convertToFormat(QImage::Format_RGB32);
+    }
+    static std::vector<float> FrameDepths() {
+        std::vector<float> depths(GlWindow::Side * GlWindow::Side);
+        glReadPixels(0, 0, GlWindow::Side, GlWindow::Side, GL_DEPTH_COMPONENT, GL_FLOAT,
+                     depths.data());
+        return depths;
+    }
+    // A picture of noise, so that any texel out of place shows.
+    static QImage Noise(QSize size) {
+        QImage noise(size, QImage::Format_RGB32);
+        QRandomGenerator generator(7);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x)
+                noise.setPixel(x, y, 0xff000000u | (generator.generate() & 0xffffffu));
+        }
+        return noise;
+    }
+
+    Overlay overlay_;
+};
+
+// Not a power of two on either side, as most signs are not.
+TEST_F(OverlayTest, ShowsItsPictureTexelForPixelWhereItIsPutAndNothingElse) {
+    DrawFrame(FramePicture::Of(state_));
+    const QImage frame = FrameImage();
+    const QImage picture = Noise(QSize(150, 37));
+    const QRect place(QPoint(61, 233), picture.size());
+    overlay_.Upload(picture);
+    overlay_.DrawAt(place.topLeft());
+    const QImage withOverlay = FrameImage();
+
+    int wrong = 0;
+    for (int y = 0; y < GlWindow::Side; ++y) {
+        for (int x = 0; x < GlWindow::Side; ++x) {
+            const QRgb wanted = place.contains(x, y) ? picture.pixel(x - place.x(), y - place.y())
+                                                     : frame.pixel(x, y);
+            wrong += withOverlay.pixel(x, y) != wanted;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+struct GlSnapshot {
+    std::array<GLdouble, 16> modelview{}, projection{};
+    GLint matrixMode = 0, binding = -1, environment = 0;
+    std::array<GLboolean, 5> switches{};
+    std::array<GLfloat, 4> colour{}, normal{}, texCoord{};
+    std::vector<float> depths;
+    bool operator==(const GlSnapshot&) const = default;
+};
+
+GlSnapshot TakeSnapshot(const std::vector<float>& depths) {
+    GlSnapshot s;
+    glGetDoublev(GL_MODELVIEW_MATRIX, s.modelview.data());
+    glGetDoublev(GL_PROJECTION_MATRIX, s.projection.data());
+    glGetIntegerv(GL_MATRIX_MODE, &s.matrixMode);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &s.binding);
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &s.environment);
+    const GLenum switches[] = {GL_LIGHTING, GL_LIGHT0, GL_TEXTURE_2D, GL_DEPTH_TEST, GL_BLEND};
+    for (size_t i = 0; i < s.switches.size(); ++i)
+        s.switches[i] = glIsEnabled(switches[i]);
+    glGetFloatv(GL_CURRENT_COLOR, s.colour.data());
+    glGetFloatv(GL_CURRENT_NORMAL, s.normal.data());
+    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, s.texCoord.data());
+    s.depths = depths;
+    return s;
+}
+
+// The marker takes the texture coordinate that the frame before left, and
+// the next press picks from the depth buffer: an overlay changes neither.
+TEST_F(OverlayTest, LeavesTheOpenGLStateAndTheDepthsAsItFoundThem) {
+    DrawFrame(FramePicture::Of(state_));
+    const GlSnapshot before = TakeSnapshot(FrameDepths());
+    PauseSign sign;
+    sign.Draw();
+    ScoreDisplay score;
+    score.Draw({12, 187, 40});
+    const GlSnapshot after = TakeSnapshot(FrameDepths());
+    sign.Release();
+    score.Release();
+    EXPECT_TRUE(after == before);
+    EXPECT_EQ(before.binding, 0);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(OverlayTest, TheFrameAfterTheSignIsTheFrameBefore) {
+    PauseSign sign;
+    state_.Board.set(5, 7, 1);
+    state_.Figure.set(2, 2, 1);
+    state_.FigureX = 3;
+    state_.FigureY = 14;
+    DrawFrame(FramePicture::Of(state_));
+    const QImage before = FrameImage();
+    sign.Draw();
+    EXPECT_FALSE(FrameImage() == before);
+    DrawFrame(FramePicture::Of(state_));
+    EXPECT_TRUE(FrameImage() == before);
+    sign.Release();
+}
+
+// Painted again for a new value or a new size, never for a frame alone.
+TEST_F(OverlayTest, TheScoreIsPaintedAgainOnlyWhenAValueChanges) {
+    DrawFrame(FramePicture::Of(state_));
+    ScoreDisplay score;
+    for (int frame = 0; frame < 10; ++frame)
+        score.Draw({12, 187, std::nullopt});
+    EXPECT_EQ(score.picturesMade(), 1);
+    score.Draw({12, 188, std::nullopt});
+    score.Draw({12, 188, std::nullopt});
+    score.Draw({20, 188, std::nullopt});
+    score.Draw({20, 188, 40});
+    EXPECT_EQ(score.picturesMade(), 4);
+    glViewport(0, 0, GlWindow::Side / 2, GlWindow::Side / 2);
+    score.Draw({20, 188, 40});
+    EXPECT_EQ(score.picturesMade(), 5);
+    score.Release();
+}
+
+TEST(ScoreLineTest, TellsTheBonusTheTimeAndTheBestWhenKnown) {
+    EXPECT_EQ(ScoreLine({12, 187, std::nullopt}), "Bonus 12   Time 3:07");
+    EXPECT_EQ(ScoreLine({0, 4500, 40}), "Bonus 0   Time 75:00   Best 40");
+}
+
+// The darkness of the letters on the light panel, along one row.
+struct Ink {
+    int dark = 0;
+    int light = 0;
+};
+
+Ink InkAlongRow(const QImage& image, int y, int from, int to) {
+    Ink ink;
+    for (int x = from; x < to; ++x) {
+        const int lightness = image.pixelColor(x, y).lightness();
+        ink.dark += lightness < 80;
+        ink.light += lightness > 200;
+    }
+    return ink;
+}
+
+// At the smallest window the game expects (300 pixels) the key lines are
+// letters of a size one reads without effort; at twice the scale, twice as
+// large. The word "Paused" stands across the top, the keys below it.
+TEST(PauseSignImageTest, TitleAndKeysAreLegibleFromTheSmallestWindowUp) {
+    const QSize smallest = PauseSignPlace(QSize(300, 300)).size();
+    EXPECT_GE(PauseSignKeyFontPixels(smallest), 12);
+    const QSize doubled = PauseSignPlace(QSize(600, 600)).size();
+    EXPECT_GE(PauseSignKeyFontPixels(doubled), 2 * PauseSignKeyFontPixels(smallest) - 2);
+
+    const QImage sign = PaintPauseSign(smallest);
+    ASSERT_EQ(sign.size(), smallest);
+    const Ink title = InkAlongRow(sign, sign.height() * 17 / 100, 0, sign.width());
+    EXPECT_GT(title.dark, sign.width() / 8) << "the word";
+    int rowsWithLetters = 0;
+    for (int y = sign.height() * 35 / 100; y < sign.height() * 95 / 100; ++y)
+        rowsWithLetters += InkAlongRow(sign, y, 0, sign.width()).dark > 4;
+    EXPECT_GT(rowsWithLetters, sign.height() / 5) << "the key lines";
+}
+
+TEST(SignImagesTest, WordAndLineSignsCarryTheirLetters) {
+    const QImage notice = PaintWordSign(QStringLiteral("Sound off"), QSize(102, 24));
+    const Ink across = InkAlongRow(notice, notice.height() / 2, 4, notice.width() - 4);
+    EXPECT_GT(across.dark, notice.width() / 10);
+    EXPECT_GT(across.light, notice.width() / 4);
+    const QImage score = PaintLineSign(QStringLiteral("Bonus 12   Time 3:07   Best 40"),
+                                       ScorePlace(QSize(300, 300)).size());
+    EXPECT_GT(InkAlongRow(score, score.height() / 2, 0, score.width()).dark, score.width() / 10);
+}
+
+}  // namespace
+}  // namespace kuvaro::test
