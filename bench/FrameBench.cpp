@@ -65,11 +65,19 @@ FrameFigures measureFrames(const QString& runtimeDir) {
 
     warmUpAndCheck(window, figureCells);
     std::vector<double> game;
+    std::vector<double> withScore;
     std::vector<double> bare;
     for (int round = 0; round < Rounds; ++round) {
-        game.push_back(timeGameFrames(window));
+        // Each goes first in every other round, so neither always finds the
+        // caches as the other left them.
+        const bool scoreFirst = round % 2 == 1;
+        for (const bool shown : {scoreFirst, !scoreFirst}) {
+            window.setScoreShown(shown);
+            (shown ? withScore : game).push_back(timeGameFrames(window));
+        }
         bare.push_back(timeBareFrames(window, figureCells));
     }
+    window.setScoreShown(false);
 
     FrameFigures figures;
     figures.rounds = Rounds;
@@ -77,6 +85,7 @@ FrameFigures measureFrames(const QString& runtimeDir) {
     figures.deviceSize = window.size() * window.devicePixelRatio();
     figures.renderer = rendererName();
     figures.gameFrameMs = median(game);
+    figures.gameWithScoreMs = median(withScore);
     figures.bareFrameMs = median(bare);
     return figures;
 }

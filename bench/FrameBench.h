@@ -11,12 +11,14 @@ struct FrameFigures {
     QSize deviceSize;
     QString renderer;
     double gameFrameMs = 0;  // median over the rounds of one round's mean frame
+    double gameWithScoreMs = 0;  // the same with the score display shown
     double bareFrameMs = 0;
 };
 
-// Times FormPaint_ of a real main window on a full board against the bare
-// list loop on the same window and context, interleaved round by round. The
-// game's timers are stopped and no events are handled while timing.
+// Times FormPaint_ of a real main window on a full board, without and with
+// the score display, against the bare list loop on the same window and
+// context, interleaved round by round. The game's timers are stopped and no
+// events are handled while timing.
 FrameFigures measureFrames(const QString& runtimeDir);
 
 }  // namespace kuvaro

@@ -2,7 +2,7 @@
 // and bursts of arrow presses with the frames drawn at once (as before) and
 // paced to the window's updates. Run it under a display; its last lines are
 // the ratios. With --startup-steps it prints instead where the start-up time
-// goes; with --burst it runs the bursts alone.
+// goes; with --burst it runs the bursts alone, with --frames the frames.
 
 #include <QApplication>
 #include <cstdio>
@@ -22,16 +22,25 @@ namespace kuvaro {
 namespace {
 
 constexpr const char* BurstFlag = "--burst";
+constexpr const char* FramesFlag = "--frames";
 
 void printFrames(const FrameFigures& frames) {
     std::printf("renderer: %s, window %dx%d device pixels\n", qPrintable(frames.renderer),
                 frames.deviceSize.width(), frames.deviceSize.height());
     std::printf("frame, game (FormPaint_, 400 pile blocks, figure of 4): median %.3f ms\n",
                 frames.gameFrameMs);
+    std::printf("frame, game with the score display shown:               median %.3f ms\n",
+                frames.gameWithScoreMs);
     std::printf("frame, bare (400 x list 2, 4 x list 1, clear, swap):     median %.3f ms\n",
                 frames.bareFrameMs);
     std::printf("  (%d interleaved rounds of %d frames each, glFinish in every round)\n",
                 frames.rounds, frames.framesPerRound);
+}
+
+void printFrameRatios(const FrameFigures& frames) {
+    std::printf("frame ratio: %.2f\n", frames.gameFrameMs / frames.bareFrameMs);
+    std::printf("score display cost: %+.1f %% of the frame\n",
+                100.0 * (frames.gameWithScoreMs / frames.gameFrameMs - 1.0));
 }
 
 void printStartups(const StartupFigures& startups) {
@@ -95,11 +104,15 @@ int runBench(int argc, char** argv) {
     }
     const FrameFigures frames = measureFrames(runtime.path());
     printFrames(frames);
+    if (wantsFlag(argc, argv, FramesFlag)) {
+        printFrameRatios(frames);
+        return 0;
+    }
     const StartupFigures startups = measureStartups(runtime.path());
     printStartups(startups);
     const BurstFigures bursts = measureBursts(runtime.path());
     printBursts(bursts);
-    std::printf("frame ratio: %.2f\n", frames.gameFrameMs / frames.bareFrameMs);
+    printFrameRatios(frames);
     std::printf("startup ratio: %.2f\n", startups.gameMs / startups.bareMs);
     printBurstRatios(bursts);
     return 0;
