@@ -8,9 +8,11 @@
 #include <QImage>
 #include <QRandomGenerator>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "SceneFixture.h"
+#include "view/BoardPlacement.h"
 #include "view/FrameDrawing.h"
 #include "view/OverlayPlaces.h"
 #include "view/PauseSign.h"
@@ -150,6 +152,57 @@ TEST_F(OverlayTest, TheScoreIsPaintedAgainOnlyWhenAValueChanges) {
     score.Draw({20, 188, 40});
     EXPECT_EQ(score.picturesMade(), 5);
     score.Release();
+}
+
+// Where a piece of the scene shows in the starting view: the box around the
+// projections of points spread over it.
+QRectF ShownAround(const std::vector<WorldPoint>& points) {
+    QRectF box;
+    for (const WorldPoint& p : points) {
+        const WindowPoint shown = ProjectToWindow(p.x, p.y, p.z, GlWindow::Side);
+        box = box.united(QRectF(shown.x, shown.y, 0.01, 0.01));
+    }
+    return box;
+}
+
+std::vector<WorldPoint> BallSurface(WorldPoint centre) {
+    std::vector<WorldPoint> points;
+    for (int a = 0; a < 36; ++a) {
+        for (int b = 0; b <= 18; ++b) {
+            const double theta = a * M_PI / 18, phi = b * M_PI / 18;
+            points.push_back({centre.x + 1.1 * std::sin(phi) * std::cos(theta),
+                              centre.y + 1.1 * std::sin(phi) * std::sin(theta),
+                              centre.z + 1.1 * std::cos(phi)});
+        }
+    }
+    return points;
+}
+
+// The score and the notice leave every ball and the marker's area in sight
+// (the marker at its start, its ring at distance 2 and the blocks' height);
+// the pause sign, shown only while paused, leaves the balls.
+TEST_F(OverlayTest, TheOverlaysLeaveTheBallsAndTheMarkersAreaInSight) {
+    const QSize viewport(GlWindow::Side, GlWindow::Side);
+    std::vector<QRectF> balls;
+    for (const MenuBall ball : {MenuBall::About, MenuBall::Exit, MenuBall::NewGame, MenuBall::Demo})
+        balls.push_back(ShownAround(BallSurface(MenuBallCentre(ball))));
+    for (const QRectF& ball : balls)
+        ASSERT_GT(ball.width(), GlWindow::Side / 20) << "each ball shows in the starting view";
+    std::vector<WorldPoint> ring;
+    for (const double x : {10.0 - 0.8, 14.0 + 0.8}) {
+        for (const double y : {10.0 - 0.8, 14.0 + 0.8}) {
+            for (const double z : {0.0, 0.825})
+                ring.push_back(BoardToWorld(x, y, z));
+        }
+    }
+    const QRectF markersArea = ShownAround(ring);
+    for (const QRect& place : {ScorePlace(viewport), NoticePlace(viewport)}) {
+        for (const QRectF& ball : balls)
+            EXPECT_FALSE(ball.intersects(place)) << place.y();
+        EXPECT_FALSE(markersArea.intersects(place)) << place.y();
+    }
+    for (const QRectF& ball : balls)
+        EXPECT_FALSE(ball.intersects(PauseSignPlace(viewport)));
 }
 
 TEST(ScoreLineTest, TellsTheBonusTheTimeAndTheBestWhenKnown) {
