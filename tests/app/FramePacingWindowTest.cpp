@@ -136,14 +136,7 @@ TEST_F(RulesPictureWindowTest, TheFilledRingShowsUntilTheNextStep) {
             if (dx != 2 || dy == -2) s.Board.set(12 + dx, 12 + dy, 1);
         }
     }
-    s.Figure.clear();
-    for (int j = 1; j <= 4; ++j)
-        s.Figure.set(2, j, 1);
-    s.FigureX = 12;
-    s.FigureY = 10;
-    s.FigureDX = -1;
-    s.FigureDY = 0;
-    s.StepCount = 5;
+    placeLineOfFour(12, 10, -1, 0, 5);
 
     stepAndWaitForTheFrame();
     ASSERT_EQ(playAreaBlockCount(state()), 1);
@@ -184,14 +177,7 @@ TEST_F(RulesPictureWindowTest, TheEndOfGameMessageStandsOverTheFrameBeforeTheKey
     // game before any redraw of the moved pile.
     GameState& s = state();
     s.Board.set(13, 12, 1);
-    s.Figure.clear();
-    for (int j = 1; j <= 4; ++j)
-        s.Figure.set(2, j, 1);
-    s.FigureX = 11;
-    s.FigureY = 13;
-    s.FigureDX = 0;
-    s.FigureDY = -1;
-    s.StepCount = 0;
+    placeLineOfFour(11, 13, 0, -1, 0);
     const auto blockCellOnScreen = [this] { return onScreenAt(3, 2, 0.8); };
     const auto cellAboveOnScreen = [this] { return onScreenAt(3, 3, 0.8); };
     redraw();

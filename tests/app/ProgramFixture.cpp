@@ -35,6 +35,18 @@ void ProgramFixture::removeFigure() {
     state().FigureY = 38;
 }
 
+void ProgramFixture::placeLineOfFour(int x, int y, int dx, int dy, int stepCount) {
+    GameState& s = state();
+    s.Figure.clear();
+    for (int j = 1; j <= 4; ++j)
+        s.Figure.set(2, j, 1);
+    s.FigureX = x;
+    s.FigureY = y;
+    s.FigureDX = dx;
+    s.FigureDY = dy;
+    s.StepCount = stepCount;
+}
+
 void ProgramFixture::redraw() {
     window().FormPaint_();
     window().makeCurrent();

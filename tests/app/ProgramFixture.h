@@ -25,6 +25,9 @@ protected:
     void holdFigureStill();
     // Takes the flying figure off the board, so only the pile is drawn.
     void removeFigure();
+    // A line of four along y in the figure (cells [2, 1..4]), at (x, y),
+    // flying by (dx, dy), stepCount steps after its spawn.
+    void placeLineOfFour(int x, int y, int dx, int dy, int stepCount);
     // Redraws from the current state and makes the context current for reads.
     void redraw();
     // Where a world point appears on the window, in the window's own (logical)

@@ -60,14 +60,7 @@ TEST_F(ScoreWindowTest, TheBonusOfARingCutShowsWithTheFrameOfTheCut) {
     GameState& s = state();
     for (const auto& [x, y] : {std::pair{11, 11}, {11, 12}, {11, 13}, {12, 11}, {12, 13}})
         s.Board.set(x, y, 1);
-    s.Figure.clear();
-    for (int j = 1; j <= 4; ++j)
-        s.Figure.set(2, j, 1);
-    s.FigureX = 11;
-    s.FigureY = 9;
-    s.FigureDX = -1;
-    s.FigureDY = 0;
-    s.StepCount = 5;
+    placeLineOfFour(11, 9, -1, 0, 5);
     s.Bonus = 3;
     s.GameSeconds = 67;
     window().game().Timer1Timer();
