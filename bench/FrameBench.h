@@ -10,7 +10,7 @@ struct FrameFigures {
     int framesPerRound = 0;
     QSize deviceSize;
     QString renderer;
-    double gameFrameMs = 0;  // median over the rounds of one round's mean frame
+    double gameFrameMs = 0;      // median over the rounds of one round's mean frame
     double gameWithScoreMs = 0;  // the same with the score display shown
     double bareFrameMs = 0;
 };
