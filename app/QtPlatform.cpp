@@ -58,7 +58,8 @@ void QtPlatform::choicesChanged(const PlayerChoices& choices) {
 }
 
 void QtPlatform::applyChoices(const PlayerChoices& choices) {
-    volume_ = choices.Volume;
+    // With the sound off, a sound under way stops too.
+    volume_ = choices.SoundOn ? choices.Volume : 0;
     if (cuePlayer_) cuePlayer_->setVolume(volume_);
     window_.setScoreShown(choices.ScoreShown);
 }

@@ -9,6 +9,7 @@
 
 #include "AppIdentity.h"
 #include "CommandLine.h"
+#include "MixingCuePlayer.h"
 #include "ModalBoxes.h"
 #include "PlayerSettings.h"
 #include "WindowSystem.h"
@@ -20,6 +21,7 @@ std::unique_ptr<KuvaroProgram> KuvaroProgram::start(const RuntimePaths& paths) {
     if (!program->createMainWindow(paths.pictureDir)) return nullptr;
     program->createDialogs(paths);
     program->connectDialogs();
+    program->startSoundAfterFirstFrame();
     return program;
 }
 
@@ -64,6 +66,16 @@ void KuvaroProgram::connectDialogs() {
     dialogs.results = [this] { showResultsModally(); };
     dialogs.about = [this] { FormA_->exec(); };
     frmGL_->platform().setDialogs(std::move(dialogs));
+}
+
+void KuvaroProgram::startSoundAfterFirstFrame() {
+    // Opening the sound output loads Qt's multimedia and reaches for an audio
+    // server; after the first frame it costs the start-up nothing.
+    TfrmGL* window = frmGL_.get();
+    QObject::connect(
+        window, &TfrmGL::frameSwapped, window,
+        [window] { window->platform().setCuePlayer(std::make_unique<MixingCuePlayer>()); },
+        Qt::SingleShotConnection);
 }
 
 void KuvaroProgram::showResultsModally() {

@@ -34,6 +34,7 @@ private:
     bool createMainWindow(const std::string& pictureDir);
     void createDialogs(const RuntimePaths& paths);
     void connectDialogs();
+    void startSoundAfterFirstFrame();
     void showResultsModally();
 
     std::unique_ptr<TfrmGL> frmGL_;
