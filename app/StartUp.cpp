@@ -74,7 +74,9 @@ void KuvaroProgram::startSoundAfterFirstFrame() {
     TfrmGL* window = frmGL_.get();
     QObject::connect(
         window, &TfrmGL::frameSwapped, window,
-        [window] { window->platform().setCuePlayer(std::make_unique<MixingCuePlayer>()); },
+        [window] {
+            window->platform().allowCuePlayer([] { return std::make_unique<MixingCuePlayer>(); });
+        },
         Qt::SingleShotConnection);
 }
 

@@ -123,10 +123,12 @@ TEST_F(SoundWindowTest, AfterMTheKeysAreSilentAlsoAfterARestart) {
     EXPECT_EQ(LargestSample(recordTheThreeKeys()), 0.0);
 
     ASSERT_NO_FATAL_FAILURE(restart());
-    QTest::qWait(1500);  // time for the output to open, as in waitUntilHeard
+    EXPECT_FALSE(window().game().choices().SoundOn);
     EXPECT_EQ(LargestSample(recordTheThreeKeys()), 0.0);
-    // The output was there all along: M brings the sound back.
+    // A muted game never opens the output; M opens it and brings the sound back.
+    EXPECT_FALSE(window().platform().hasCuePlayer());
     press(Qt::Key_M);
+    ASSERT_NO_FATAL_FAILURE(waitUntilHeard());
     EXPECT_EQ(FindSounds(recordTheThreeKeys(), Rate).size(), 3u);
 }
 
