@@ -5,6 +5,7 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "CueSoundBank.h"
@@ -47,7 +48,7 @@ void CueOutput::open() {
     connect(sink_.get(), &QAudioSink::stateChanged, this, &CueOutput::outputStateChanged);
     device_ = sink_->start();
     if (!device_ || sink_->error() != QAudio::NoError) return giveUp("the audio output failed");
-    if (!allSounds) std::fputs("kuvaro: some of the game's sounds are missing\n", stderr);
+    if (!allSounds) sayOnce("some of the game's sounds are missing; those cues are silent");
 }
 
 void CueOutput::play(Cue cue, Clock::time_point asked) {
@@ -81,7 +82,14 @@ void CueOutput::outputStateChanged() {
 void CueOutput::giveUp(const char* reason) {
     feeder_.stop();
     device_ = nullptr;
-    std::fprintf(stderr, "kuvaro: %s; the game plays on without sound\n", reason);
+    sayOnce((std::string(reason) + "; the game plays on without sound").c_str());
+}
+
+void CueOutput::sayOnce(const char* what) {
+    // One line at most in a run, whatever goes wrong with the sound.
+    if (said_) return;
+    said_ = true;
+    std::fprintf(stderr, "kuvaro: %s\n", what);
 }
 
 }  // namespace kuvaro

@@ -40,12 +40,14 @@ private:
     void feed();
     void outputStateChanged();
     void giveUp(const char* reason);
+    void sayOnce(const char* what);
 
     OnsetProbe probe_;
     CueMixer mixer_;
     std::unique_ptr<QAudioSink> sink_;
     QIODevice* device_ = nullptr;
     QTimer feeder_{this};
+    bool said_ = false;
 };
 
 }  // namespace kuvaro
