@@ -4,6 +4,9 @@
 #include <QtGlobal>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
+
+#include <pthread.h>
 
 namespace kuvaro {
 
@@ -12,8 +15,16 @@ namespace {
 std::atomic<QThread*> quietThread{nullptr};
 QtMessageHandler previousHandler = nullptr;
 
+// PulseAudio's client library runs its main loop on a thread of its own,
+// which it names so; Qt's back end reports a lost server from there.
+bool OnPulseAudioThread() {
+    char name[16] = {};
+    return pthread_getname_np(pthread_self(), name, sizeof name) == 0 &&
+           std::strcmp(name, "threaded-ml") == 0;
+}
+
 bool IsSoundMessage(const QMessageLogContext& context) {
-    if (QThread::currentThread() == quietThread.load()) return true;
+    if (QThread::currentThread() == quietThread.load() || OnPulseAudioThread()) return true;
     const char* category = context.category ? context.category : "";
     return qstrncmp(category, "qt.multimedia", 13) == 0;
 }

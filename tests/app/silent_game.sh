@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
-# The real program with no audio server at all (PULSE_SERVER names a socket
-# that is not there, and the runtime folder is empty): it shows its one
-# window, takes keys while figures fly and land, prints at most one line on
-# stderr, opens no box and ends with status 0 on Ctrl+Q.
-# Usage: no_audio_server.sh PROGRAM   (on an X display)
+# The real program where its sound cannot be heard: with no audio server at
+# all (PULSE_SERVER names a socket that is not there, and the runtime folder
+# is empty), or with a private server that dies while the game plays ("lost").
+# It shows its one window, takes keys while figures fly and land, prints at
+# most one line on stderr, opens no box and ends with status 0 on Ctrl+Q.
+# Usage: silent_game.sh PROGRAM none|lost   (on an X display)
 set -euo pipefail
 program=$1
-scratch=$(mktemp -d /tmp/kuvaro-nosound-XXXXXX)
+case=$2
+scratch=$(mktemp -d /tmp/kuvaro-silent-XXXXXX)
 game_pid=
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
     rm -rf "$scratch"
 }
 trap cleanup EXIT
+server=unix:$scratch/no-server
+if [ "$case" = lost ]; then
+    source "$(dirname "$0")/../../scripts/pulse.sh"
+    start_private_audio_server
+    server=$PULSE_SERVER
+fi
 fail() {
     echo "FAIL: $*" >&2
     [ -f "$scratch/err" ] && sed 's/^/  stderr: /' "$scratch/err" >&2
@@ -22,7 +30,7 @@ fail() {
 mkdir -m 700 "$scratch/runtime" "$scratch/config"
 # A copy of the program and its pictures, so that its results file is its own.
 cp "$program" "$(dirname "$program")"/*.bmp "$scratch/"
-env -u PULSE_SERVER -u KUVARO_TEST_SINK PULSE_SERVER=unix:$scratch/no-server \
+env -u KUVARO_TEST_SINK PULSE_SERVER="$server" \
     XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config" \
     "$scratch/$(basename "$program")" >"$scratch/out" 2>"$scratch/err" &
 game_pid=$!
@@ -44,6 +52,11 @@ xdotool windowfocus --sync "$window" 2>/dev/null || true
 for round in $(seq 1 8); do
     xdotool key Right Left space 2>/dev/null || true
     sleep 0.5
+    if [ "$case" = lost ] && [ "$round" -eq 3 ]; then
+        kill -9 "$KUVARO_PULSE_PID"
+        wait "$KUVARO_PULSE_PID" 2>/dev/null || true
+        KUVARO_PULSE_PID=
+    fi
 done
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended while it was played"
 windows=$(xdotool search --onlyvisible --name '^[Kk]uvaro$' 2>/dev/null | wc -l)
@@ -72,4 +85,4 @@ if [ "$lines" -eq 1 ]; then
     grep -q '^kuvaro: .*without sound' "$scratch/err" || fail "an unexpected line on stderr"
     echo "stderr: $(cat "$scratch/err")"
 fi
-echo "PASS: no audio server, the game played on"
+echo "PASS: the game played on without its sound ($case)"
