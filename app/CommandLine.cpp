@@ -12,6 +12,12 @@ namespace kuvaro {
 
 namespace {
 
+QCommandLineOption MuteOption() {
+    return QCommandLineOption(
+        QStringLiteral("mute"),
+        QStringLiteral("Start with the sound off for this run; M turns it on again."));
+}
+
 // Qt's options are single-dash words (-platform, -reverse); read as words they
 // are merely unknown here, and are never taken for -v or -h run together.
 void DescribeOptions(QCommandLineParser& parser) {
@@ -22,6 +28,7 @@ void DescribeOptions(QCommandLineParser& parser) {
         "for an installed game, in ~/.local/share/kuvaro/."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(MuteOption());
 }
 
 QString ProgramName(const QStringList& arguments) {
@@ -81,6 +88,13 @@ std::optional<CommandLineAnswer> RefuseLeftoverArguments(const QStringList& argu
                        QStringLiteral("Unexpected argument '%1'.").arg(leftover.first()));
     }
     return std::nullopt;
+}
+
+bool MuteAsked(const QStringList& arguments) {
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    parser.parse(arguments);
+    return parser.isSet(MuteOption());
 }
 
 std::optional<int> AnswerBeforeStart(int argc, char** argv) {

@@ -24,6 +24,9 @@ std::optional<CommandLineAnswer> AnswerInformationRequest(const QStringList& arg
 // argument, so anything left is refused with status 2.
 std::optional<CommandLineAnswer> RefuseLeftoverArguments(const QStringList& arguments);
 
+// Whether the player asked to start with the sound off (--mute).
+bool MuteAsked(const QStringList& arguments);
+
 // Both looks as the program makes them: prints the answer, if any, and
 // returns the exit status.
 std::optional<int> AnswerBeforeStart(int argc, char** argv);

@@ -80,6 +80,13 @@ void KuvaroProgram::startSoundAfterFirstFrame() {
         Qt::SingleShotConnection);
 }
 
+void KuvaroProgram::muteForThisRun() {
+    PlayerChoices choices = frmGL_->game().choices();
+    choices.SoundOn = false;
+    frmGL_->game().SetChoices(choices);
+    frmGL_->platform().applyChoices(choices);
+}
+
 void KuvaroProgram::showResultsModally() {
     // Opened from the About dialog, the results may still be on screen as a
     // game ends. A visible window cannot become modal, and the end of the
@@ -99,6 +106,7 @@ int runKuvaro(int argc, char** argv) {
     IntroduceToTheDesktop();
     std::unique_ptr<KuvaroProgram> program = KuvaroProgram::start(FindRuntimePaths());
     if (!program) return 1;
+    if (MuteAsked(QCoreApplication::arguments())) program->muteForThisRun();
     program->show();
     return QApplication::exec();
 }

@@ -24,6 +24,8 @@ public:
     ~KuvaroProgram();
 
     void show() { frmGL_->show(); }
+    // The sound off for this run (--mute), the player's configuration as it is.
+    void muteForThisRun();
     TfrmGL& frmGL() { return *frmGL_; }
     TFormA& FormA() { return *FormA_; }
     TFormInputName& FormInputName() { return *FormInputName_; }

@@ -87,11 +87,26 @@ TEST_P(LeftoverArgumentsTest, RefusesWhatTheGameDoesNotTake) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, LeftoverArgumentsTest,
     ::testing::Values(LeftoverCase{"Nothing", {"kuvaro"}, nullptr},
+                      LeftoverCase{"Mute", {"kuvaro", "--mute"}, nullptr},
                       LeftoverCase{"UnknownLong", {"kuvaro", "--bogus"}, "Unknown option 'bogus'."},
                       LeftoverCase{"UnknownShort", {"kuvaro", "-x"}, "Unknown option 'x'."},
                       LeftoverCase{
                           "AnArgument", {"kuvaro", "game.txt"}, "Unexpected argument 'game.txt'."}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST(MuteAskedTest, OnlyTheMuteOptionAsksForIt) {
+    EXPECT_TRUE(MuteAsked({"kuvaro", "--mute"}));
+    EXPECT_TRUE(MuteAsked({"kuvaro", "-platform", "xcb", "--mute"}));
+    EXPECT_FALSE(MuteAsked({"kuvaro"}));
+    EXPECT_FALSE(MuteAsked({"kuvaro", "--muted"}));
+    EXPECT_FALSE(MuteAsked({"kuvaro", "--", "--mute"}));
+}
+
+TEST(MuteAskedTest, TheHelpNamesIt) {
+    const std::optional<CommandLineAnswer> answer = AnswerInformationRequest({"kuvaro", "--help"});
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(answer->standardOutput.contains(QStringLiteral("--mute")));
+}
 
 }  // namespace
 }  // namespace kuvaro

@@ -85,10 +85,11 @@ protected:
         return recording.stop();
     }
 
-    void restart() {
+    void restart(bool muted = false) {
         program_.reset();
         program_ = KuvaroProgram::start(runtime_.path());
         ASSERT_TRUE(program_);
+        if (muted) program_->muteForThisRun();
         program_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
         freezeFigure();
@@ -130,6 +131,29 @@ TEST_F(SoundWindowTest, AfterMTheKeysAreSilentAlsoAfterARestart) {
     press(Qt::Key_M);
     ASSERT_NO_FATAL_FAILURE(waitUntilHeard());
     EXPECT_EQ(FindSounds(recordTheThreeKeys(), Rate).size(), 3u);
+}
+
+// --mute: silent for this run, the remembered choice untouched; a later M is
+// remembered as usual.
+TEST_F(SoundWindowTest, MuteForThisRunLeavesTheConfigurationAsItIs) {
+    QFile file(PlayerSettings::FilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    ASSERT_NO_FATAL_FAILURE(restart(true));
+    EXPECT_FALSE(window().game().choices().SoundOn);
+    EXPECT_EQ(LargestSample(recordTheThreeKeys()), 0.0);
+    EXPECT_FALSE(window().platform().hasCuePlayer());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    file.close();
+
+    press(Qt::Key_M);
+    ASSERT_NO_FATAL_FAILURE(waitUntilHeard());
+    EXPECT_EQ(FindSounds(recordTheThreeKeys(), Rate).size(), 3u);
+    press(Qt::Key_M);
+    EXPECT_FALSE(PlayerSettings::Load().SoundOn);
 }
 
 // A thousand presses as fast as they come: the sound ends soon after the
