@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Kuvaro into build/, and runs every test:
 # the main build under a private Xvfb display (the Wayland smoke test starts a
-# headless Weston of its own; the install test installs into a staging folder),
+# headless Weston of its own, the sound tests a private PulseAudio server with
+# a null sink, scripts/pulse.sh; the install test installs into a staging folder),
 # the rules and the results table again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a bounded fuzzing run of the results file
 # reader. Warnings are errors in all these builds.

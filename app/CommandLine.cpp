@@ -12,6 +12,12 @@ namespace kuvaro {
 
 namespace {
 
+QCommandLineOption MuteOption() {
+    return QCommandLineOption(
+        QStringLiteral("mute"),
+        QStringLiteral("Start with the sound off for this run; M turns it on again."));
+}
+
 // The game's own options, all of them: the one place to add another. Qt's
 // options are set aside before the parser sees the arguments; words with one
 // dash are read as long options, as Qt's are, so that an unknown -reverse is
@@ -24,6 +30,7 @@ void DescribeOptions(QCommandLineParser& parser) {
         "for an installed game, in ~/.local/share/kuvaro/."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(MuteOption());
 }
 
 QString ProgramName(const QStringList& arguments) {
@@ -83,6 +90,13 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments)
                        QStringLiteral("Unexpected argument '%1'.").arg(leftover.first()));
     }
     return std::nullopt;
+}
+
+bool MuteAsked(const QStringList& arguments) {
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    parser.parse(WithoutQtOptions(arguments));
+    return parser.isSet(MuteOption());
 }
 
 std::optional<int> AnswerBeforeStart(int argc, char** argv) {

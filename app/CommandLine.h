@@ -20,6 +20,9 @@ struct CommandLineAnswer {
 // refused with status 2, since the game takes no other.
 std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments);
 
+// Whether the player asked to start with the sound off (--mute).
+bool MuteAsked(const QStringList& arguments);
+
 // The same as the program makes it: prints the answer, if any, and returns
 // the exit status.
 std::optional<int> AnswerBeforeStart(int argc, char** argv);

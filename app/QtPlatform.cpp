@@ -58,8 +58,11 @@ void QtPlatform::choicesChanged(const PlayerChoices& choices) {
 }
 
 void QtPlatform::applyChoices(const PlayerChoices& choices) {
-    volume_ = choices.Volume;
+    // With the sound off, a sound under way stops too.
+    soundOn_ = choices.SoundOn;
+    volume_ = choices.SoundOn ? choices.Volume : 0;
     if (cuePlayer_) cuePlayer_->setVolume(volume_);
+    makeCuePlayerIfWanted();
     window_.setScoreShown(choices.ScoreShown);
 }
 
@@ -74,6 +77,16 @@ void QtPlatform::showFullScreen(bool fullScreen) {
 void QtPlatform::setCuePlayer(std::unique_ptr<CuePlayer> player) {
     cuePlayer_ = std::move(player);
     if (cuePlayer_) cuePlayer_->setVolume(volume_);
+}
+
+void QtPlatform::allowCuePlayer(std::function<std::unique_ptr<CuePlayer>()> makePlayer) {
+    makeCuePlayer_ = std::move(makePlayer);
+    makeCuePlayerIfWanted();
+}
+
+void QtPlatform::makeCuePlayerIfWanted() {
+    if (cuePlayer_ || !soundOn_ || !makeCuePlayer_) return;
+    setCuePlayer(makeCuePlayer_());
 }
 
 }  // namespace kuvaro

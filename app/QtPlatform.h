@@ -57,17 +57,25 @@ public:
 
     // The sounds: set once they can be played, which may be never.
     void setCuePlayer(std::unique_ptr<CuePlayer> player);
+    // Sounds may be played from now on: the player is made at once if the
+    // sound is on, or when the player turns it on. A game kept muted never
+    // opens the audio output.
+    void allowCuePlayer(std::function<std::unique_ptr<CuePlayer>()> makePlayer);
+    bool hasCuePlayer() const { return cuePlayer_ != nullptr; }
     // Acts on the choices without remembering them (at start-up).
     void applyChoices(const PlayerChoices& choices);
 
 private:
     void runModal(const std::function<void()>& dialog);
+    void makeCuePlayerIfWanted();
 
     TfrmGL& window_;
     GameTimers timers_;
     RandomGenerator generator_{0};
     Dialogs dialogs_;
     std::unique_ptr<CuePlayer> cuePlayer_;
+    std::function<std::unique_ptr<CuePlayer>()> makeCuePlayer_;
+    bool soundOn_ = true;
     int32_t volume_ = PlayerChoices::DefaultVolume;
 };
 

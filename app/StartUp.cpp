@@ -9,6 +9,7 @@
 
 #include "AppIdentity.h"
 #include "CommandLine.h"
+#include "MixingCuePlayer.h"
 #include "ModalBoxes.h"
 #include "PlayerSettings.h"
 #include "WindowSystem.h"
@@ -21,6 +22,7 @@ std::unique_ptr<KuvaroProgram> KuvaroProgram::start(const RuntimePaths& paths) {
     if (!program->createMainWindow(paths.pictureDir)) return nullptr;
     program->createDialogs(paths);
     program->connectDialogs();
+    program->startSoundAfterFirstFrame();
     return program;
 }
 
@@ -68,6 +70,25 @@ void KuvaroProgram::connectDialogs() {
     frmGL_->platform().setDialogs(std::move(dialogs));
 }
 
+void KuvaroProgram::startSoundAfterFirstFrame() {
+    // Opening the sound output loads Qt's multimedia and reaches for an audio
+    // server; after the first frame it costs the start-up nothing.
+    TfrmGL* window = frmGL_.get();
+    QObject::connect(
+        window, &TfrmGL::frameSwapped, window,
+        [window] {
+            window->platform().allowCuePlayer([] { return std::make_unique<MixingCuePlayer>(); });
+        },
+        Qt::SingleShotConnection);
+}
+
+void KuvaroProgram::muteForThisRun() {
+    PlayerChoices choices = frmGL_->game().choices();
+    choices.SoundOn = false;
+    frmGL_->game().SetChoices(choices);
+    frmGL_->platform().applyChoices(choices);
+}
+
 void KuvaroProgram::showResultsModally() {
     // Opened from the About dialog, the results may still be on screen as a
     // game ends. A visible window cannot become modal, and the end of the
@@ -86,6 +107,7 @@ int runKuvaro(int argc, char** argv) {
     IntroduceToTheDesktop();
     std::unique_ptr<KuvaroProgram> program = KuvaroProgram::start(FindRuntimePaths());
     if (!program) return 1;
+    if (MuteAsked(QCoreApplication::arguments())) program->muteForThisRun();
     program->show();
     return QApplication::exec();
 }

@@ -24,6 +24,8 @@ public:
     ~KuvaroProgram();
 
     void show() { frmGL_->show(); }
+    // The sound off for this run (--mute), the player's configuration as it is.
+    void muteForThisRun();
     TfrmGL& frmGL() { return *frmGL_; }
     TFormA& FormA() { return *FormA_; }
     TFormInputName& FormInputName() { return *FormInputName_; }
@@ -34,6 +36,7 @@ private:
     bool createMainWindow(const std::string& pictureDir);
     void createDialogs(const RuntimePaths& paths);
     void connectDialogs();
+    void startSoundAfterFirstFrame();
     void showResultsModally();
 
     std::unique_ptr<TfrmGL> frmGL_;

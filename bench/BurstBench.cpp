@@ -12,6 +12,7 @@
 #include "FullBoard.h"
 #include "GameWindow.h"
 #include "WindowWaits.h"
+#include "app/MixingCuePlayer.h"
 #include "app/TfrmGL.h"
 
 namespace kuvaro {
@@ -157,6 +158,8 @@ BurstFigures measureBursts(const QString& runtimeDir) {
     TfrmGL window;
     window.FormCreate(runtimeDir.toStdString() + "/");
     showAndSettle(window);
+    // Every shift sounds, as in the game: the sound must not cost the frames.
+    window.platform().allowCuePlayer([] { return std::make_unique<MixingCuePlayer>(); });
     const GameEndGuard guard;
 
     BurstFigures figures;

@@ -1,8 +1,11 @@
 #include "StartupBench.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <stdexcept>
 #include <vector>
 
@@ -42,8 +45,30 @@ StartupSample parseFirstSwap(const QByteArray& output, BenchClock::time_point sp
     throw std::runtime_error("a start-up child reported no swap");
 }
 
-StartupSample runChild(const QStringList& arguments) {
+// The player's configuration of a child: a folder of its own, with the
+// sound on (no file: the defaults) or off.
+class ChildConfiguration {
+public:
+    explicit ChildConfiguration(bool soundOn) {
+        if (soundOn) return;
+        QDir(folder_.path()).mkpath(QStringLiteral("kuvaro"));
+        QFile file(folder_.filePath(QStringLiteral("kuvaro/kuvaro.conf")));
+        if (!file.open(QIODevice::WriteOnly) || file.write("[sound]\non=false\n") < 0)
+            throw std::runtime_error("cannot write a child's configuration");
+    }
+    QProcessEnvironment environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_.path());
+        return environment;
+    }
+
+private:
+    QTemporaryDir folder_;
+};
+
+StartupSample runChild(const QStringList& arguments, const ChildConfiguration& configuration) {
     QProcess child;
+    child.setProcessEnvironment(configuration.environment());
     const BenchClock::time_point spawned = BenchClock::now();
     child.start(QCoreApplication::applicationFilePath(), arguments);
     const bool finished = child.waitForFinished(ChildWaitMs);
@@ -62,20 +87,26 @@ StartupFigures measureStartups(const QString& runtimeDir) {
     const QStringList bareChild{StartupChildFlag, BareChildMode};
     // One of each first, uncounted, so both find the libraries and pictures
     // in the page cache.
-    runChild(gameChild);
-    runChild(bareChild);
+    const ChildConfiguration soundOn(true);
+    const ChildConfiguration soundOff(false);
+    runChild(gameChild, soundOn);
+    runChild(gameChild, soundOff);
+    runChild(bareChild, soundOn);
 
     SampleSeries game;
+    SampleSeries gameSoundOff;
     SampleSeries bare;
     for (int sample = 0; sample < SamplesEach; ++sample) {
-        game.add(runChild(gameChild));
-        bare.add(runChild(bareChild));
+        game.add(runChild(gameChild, soundOn));
+        gameSoundOff.add(runChild(gameChild, soundOff));
+        bare.add(runChild(bareChild, soundOn));
     }
 
     StartupFigures figures;
     figures.samplesEach = SamplesEach;
     figures.gameMs = median(game.fromMain);
     figures.bareMs = median(bare.fromMain);
+    figures.gameSoundOffMs = median(gameSoundOff.fromMain);
     figures.gameFromSpawnMs = median(game.fromSpawn);
     figures.bareFromSpawnMs = median(bare.fromSpawn);
     return figures;

@@ -2,7 +2,9 @@
 // and bursts of arrow presses with the frames drawn at once (as before) and
 // paced to the window's updates. Run it under a display; its last lines are
 // the ratios. With --startup-steps it prints instead where the start-up time
-// goes; with --burst it runs the bursts alone, with --frames the frames.
+// goes; with --burst it runs the bursts alone, with --frames the frames; with
+// --sound it times the sound's onset alone (on the private audio server of
+// tests/app/on_private_pulse.sh; without it the onset is not measured).
 
 #include <QApplication>
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include "BenchClock.h"
 #include "BenchRuntimeDir.h"
 #include "BurstBench.h"
+#include "CueOnsetBench.h"
 #include "FrameBench.h"
 #include "StartupBench.h"
 #include "StartupChildren.h"
@@ -23,6 +26,7 @@ namespace {
 
 constexpr const char* BurstFlag = "--burst";
 constexpr const char* FramesFlag = "--frames";
+constexpr const char* SoundFlag = "--sound";
 
 void printFrames(const FrameFigures& frames) {
     std::printf("renderer: %s, window %dx%d device pixels\n", qPrintable(frames.renderer),
@@ -46,10 +50,29 @@ void printFrameRatios(const FrameFigures& frames) {
 void printStartups(const StartupFigures& startups) {
     std::printf("start-up, game to its first swapped frame: median %.1f ms (%.1f ms from spawn)\n",
                 startups.gameMs, startups.gameFromSpawnMs);
+    std::printf("start-up, game with the sound off:         median %.1f ms\n",
+                startups.gameSoundOffMs);
     std::printf("start-up, bare window to its first swap:   median %.1f ms (%.1f ms from spawn)\n",
                 startups.bareMs, startups.bareFromSpawnMs);
     std::printf("  (%d fresh processes of each, interleaved; timed from main's entry)\n",
                 startups.samplesEach);
+}
+
+void printOnsets(const OnsetFigures& onsets) {
+    if (!onsets.measured) {
+        std::printf("sound onset: not measured (run under tests/app/on_private_pulse.sh)\n");
+        return;
+    }
+    std::printf(
+        "sound onset, Space's key event to the Turn cue (median of %d presses, 300 ms apart):\n",
+        onsets.presses);
+    std::printf("  game's mixer, first samples written to the QAudioSink: %.2f ms\n",
+                onsets.mixerHandedMs);
+    std::printf("  game's mixer, first heard on the sink's monitor:       %.2f ms (%d heard)\n",
+                onsets.mixerHeardMs, onsets.mixerHeard);
+    std::printf("  QSoundEffect, first heard on the sink's monitor:       %.2f ms (%d heard)\n",
+                onsets.soundEffectHeardMs, onsets.soundEffectHeard);
+    std::printf("  (heard: capture delay included, an upper bound of the true onset)\n");
 }
 
 void printBurstRuns(const char* title, const std::vector<BurstRun>& runs) {
@@ -67,7 +90,8 @@ void printBursts(const BurstFigures& bursts) {
         "  press to the last frame on screen; board of %d pile blocks (all but column 18 and\n"
         "  the two cells beside the marker), a figure of 4 flying up the right margin. After\n"
         "  29 shifts it leaves the flight bounds, and the next figure spawns over the pile,\n"
-        "  which then refuses every shift.\n",
+        "  which then refuses every shift. Each shift made or refused plays its cue, as in\n"
+        "  the game.\n",
         bursts.pileBlocksAtStart);
     printBurstRuns("burst, every redraw drawn at once (as before):", bursts.immediate);
     printBurstRuns("burst, paced to the window's updates:", bursts.paced);
@@ -96,6 +120,10 @@ int runBench(int argc, char** argv) {
         printStartupSteps(runtime.path().toLocal8Bit().constData());
         return 0;
     }
+    if (wantsFlag(argc, argv, SoundFlag)) {
+        printOnsets(measureCueOnsets(runtime.path()));
+        return 0;
+    }
     if (wantsFlag(argc, argv, BurstFlag)) {
         const BurstFigures bursts = measureBursts(runtime.path());
         printBursts(bursts);
@@ -112,8 +140,13 @@ int runBench(int argc, char** argv) {
     printStartups(startups);
     const BurstFigures bursts = measureBursts(runtime.path());
     printBursts(bursts);
+    const OnsetFigures onsets = measureCueOnsets(runtime.path());
+    printOnsets(onsets);
     printFrameRatios(frames);
     std::printf("startup ratio: %.2f\n", startups.gameMs / startups.bareMs);
+    std::printf("startup ratio, sound off: %.2f\n", startups.gameSoundOffMs / startups.bareMs);
+    std::printf("startup, sound on over sound off: %.2f\n",
+                startups.gameMs / startups.gameSoundOffMs);
     printBurstRatios(bursts);
     return 0;
 }

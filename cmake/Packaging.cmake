@@ -18,11 +18,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 # The libraries' packages come from the binary itself; the dialogs' fonts and
-# Qt's window system plugins are loaded at run time and must be named.
+# Qt's window system plugins are loaded at run time and must be named. Qt
+# Multimedia (6.4, Debian 12) plays sound through its PulseAudio back end, on
+# libpulse0; a PulseAudio server, or PipeWire's, plays it (without one the
+# game is silent, so it is recommended rather than required).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-liberation, fonts-dejavu-core, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+    "fonts-liberation, fonts-dejavu-core, qt6-qpa-plugins, libqt6multimedia6, libpulse0")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, pipewire-pulse | pulseaudio")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # CPack puts the summary on the description's first line; these lines follow it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

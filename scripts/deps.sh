@@ -17,6 +17,9 @@ fi
 KUVARO_PACKAGES=(
     g++ cmake make
     qt6-base-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+    # Sound: Qt Multimedia (its PulseAudio back end), and a private PulseAudio
+    # server with parec for the sound tests.
+    qt6-multimedia-dev libpulse0 pulseaudio pulseaudio-utils
     libgtest-dev libbenchmark-dev
     xvfb xauth x11-utils openbox
     clang libclang-rt-dev

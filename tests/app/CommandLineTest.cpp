@@ -81,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A value that looks like an option is still the value.
         CommandLineCase{
             "QtValueWithADash", {"kuvaro", "-qwindowtitle", "-x-"}, kStarts, nullptr, nullptr},
+        CommandLineCase{"Mute", {"kuvaro", "--mute"}, kStarts, nullptr, nullptr},
         CommandLineCase{
             "UnknownLong", {"kuvaro", "--bogus"}, 2, nullptr, "Unknown option 'bogus'."},
         CommandLineCase{"UnknownShort", {"kuvaro", "-x"}, 2, nullptr, "Unknown option 'x'."},
@@ -104,6 +105,20 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{
             "AnArgument", {"kuvaro", "game.txt"}, 2, nullptr, "Unexpected argument 'game.txt'."}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST(MuteAskedTest, OnlyTheMuteOptionAsksForIt) {
+    EXPECT_TRUE(MuteAsked({"kuvaro", "--mute"}));
+    EXPECT_TRUE(MuteAsked({"kuvaro", "-platform", "xcb", "--mute"}));
+    EXPECT_FALSE(MuteAsked({"kuvaro"}));
+    EXPECT_FALSE(MuteAsked({"kuvaro", "--muted"}));
+    EXPECT_FALSE(MuteAsked({"kuvaro", "--", "--mute"}));
+}
+
+TEST(MuteAskedTest, TheHelpNamesIt) {
+    const std::optional<CommandLineAnswer> answer = AnswerCommandLine({"kuvaro", "--help"});
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(answer->standardOutput.contains(QStringLiteral("--mute")));
+}
 
 TEST(CommandLineTest, TheVersionIsTheGamesOwn) {
     const std::optional<CommandLineAnswer> answer = AnswerCommandLine({"kuvaro", "-v"});

@@ -155,3 +155,47 @@ check_seeded_results() {
         od -An -c | tr -d ' \n')" ] || fail "$results does not hold eight empty rows"
     [ "$(stat -c %U "$results")" = nobody ] || fail "$results is not the player's"
 }
+
+# Runs the installed program as nobody with the given home on the private
+# audio server (scripts/pulse.sh, started "shared"), presses Space (a turn,
+# never refused) a few times and checks that the server's sink played sound.
+check_installed_game_sounds() {
+    local program=$1 home=$2 window recording peak
+    recording=$home/../monitor.raw
+    parec --device="$KUVARO_TEST_SINK.monitor" --format=s16le --channels=1 --rate=44100 \
+        --raw >"$recording" &
+    local parec_pid=$!
+    for _ in $(seq 1 100); do
+        [ -s "$recording" ] && break
+        sleep 0.1
+    done
+    runuser -u nobody -- env -i HOME="$home" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
+        PULSE_SERVER="$PULSE_SERVER" LANG=C.UTF-8 \
+        sh -c "cd \"\$HOME/work\" && exec \"$program\"" \
+        >"$home/../sound-game.out" 2>"$home/../sound-game.err" &
+    GAME_PID=$!
+    window=
+    for _ in $(seq 1 200); do
+        window=$(find_main_window) && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "the main window did not show for the sound check"
+    # The sound output opens after the first frame; Space a few times, as real
+    # key presses to the focused window.
+    sleep 1
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    for _ in 1 2 3 4 5; do
+        xdotool key space 2>/dev/null || true
+        sleep 0.3
+    done
+    kill "$parec_pid" 2>/dev/null
+    wait "$parec_pid" 2>/dev/null || true
+    stop_game
+    peak=$(od -An -v -td2 -w2 "$recording" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v }
+        END { print m + 0 }')
+    echo "sound check: peak sample $peak of 32767 on the sink's monitor"
+    [ "$peak" -gt 1000 ] || {
+        cat "$home/../sound-game.err" >&2
+        fail "the installed game played no sound"
+    }
+}

@@ -44,10 +44,14 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "Section: $(field Section)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 depends=$(field Depends)
+# Qt Multimedia's audio output on Debian 12 is its PulseAudio back end, built
+# into libQt6Multimedia on libpulse0 (the media plug-ins are not needed for it).
 for needed in fonts-liberation fonts-dejavu-core qt6-qpa-plugins libqt6widgets6 libqt6gui6 \
-    libglu1-mesa libc6; do
+    libqt6multimedia6 libpulse0 libglu1-mesa libc6; do
     grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
+grep -q "pipewire-pulse | pulseaudio" <<<"$(field Recommends)" ||
+    fail "Recommends lacks a sound server: $(field Recommends)"
 dpkg-deb -f "$deb" Package Version Architecture Section Maintainer Depends Recommends
 
 echo "== files"
@@ -80,6 +84,12 @@ run_installed_game "/usr/share/applications/$app_id.desktop" "$home" /usr/games 
 # Installed in the system's icon theme, the icon reaches the window by its name.
 [ "$WINDOW_HAS_ICON" = yes ] || fail "the window has no icon"
 check_seeded_results "$home"
+
+echo "== sound"
+source "$repo/scripts/pulse.sh"
+start_private_audio_server shared
+trap 'stop_game; stop_private_audio_server; rm -rf "$scratch"' EXIT
+check_installed_game_sounds /usr/games/kuvaro "$home"
 
 echo "== remove"
 apt_get remove kuvaro >"$scratch/remove.log" 2>&1 || {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace kuvaro {
+
+struct OnsetFigures {
+    // False without the private audio server (tests/app/on_private_pulse.sh).
+    bool measured = false;
+    int presses = 0;
+    // Medians, from the Space's key event reaching the window:
+    // to the Turn cue's first samples written to the QAudioSink by the
+    // game's mixer (on its sound thread);
+    double mixerHandedMs = 0;
+    // to the cue first heard on the null sink's monitor, with the game's
+    // mixer and with QSoundEffect (upper bounds: the capture's delay is in).
+    double mixerHeardMs = 0;
+    double soundEffectHeardMs = 0;
+    int mixerHeard = 0;  // how many of the presses were heard
+    int soundEffectHeard = 0;
+};
+
+// Presses Space (a turn, never refused) again and again in a real main
+// window, with each of the two players, and times the Turn cue's onset.
+OnsetFigures measureCueOnsets(const QString& runtimeDir);
+
+}  // namespace kuvaro

@@ -1,0 +1,177 @@
+// The game heard through a real audio server: a private PulseAudio whose null
+// sink the test records (tests/app/on_private_pulse.sh). An arrow that moves
+// the pile, one that is refused and a Space are heard as their own cues, in
+// that order; with the sound off the same keys are not heard, also after a
+// restart; a burst of presses leaves no queue of sound behind it.
+#include <QFile>
+#include <QTest>
+
+#include "MonitorRecording.h"
+#include "ProgramFixture.h"
+#include "SoundEvents.h"
+#include "app/CueSoundBank.h"
+#include "app/PlayerSettings.h"
+#include "app/WaveSamples.h"
+
+namespace kuvaro {
+namespace {
+
+constexpr int Rate = MonitorRecording::SampleRate;
+
+std::vector<double> CueWaveform(Cue cue) {
+    QFile file(CueSoundResource(cue));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    std::vector<double> samples;
+    for (int16_t sample : ReadWaveSamples(file.readAll(), CueSampleRate))
+        samples.push_back(sample / 32768.0);
+    return samples;
+}
+
+class SoundWindowTest : public ProgramFixture {
+protected:
+    void SetUp() override {
+        PlayerSettings::Save({});
+        ProgramFixture::SetUp();
+        freezeFigure();
+    }
+    void TearDown() override {
+        ProgramFixture::TearDown();
+        PlayerSettings::Save({});
+    }
+
+    // No figure flies, so keys bring no landing: each is heard alone.
+    void freezeFigure() {
+        removeFigure();
+        state().FigureDX = 0;
+        state().FigureDY = 0;
+        holdFigureStill();
+    }
+    void press(Qt::Key key) {
+        QTest::keyClick(&window(), key);
+        holdFigureStill();
+    }
+    // A block on the left edge line: the pile cannot move left.
+    void blockTheLeftEdge() { state().Board.set(1, BoardHeight / 2, 1); }
+
+    // The output opens on its own thread after the first frame: presses a
+    // Space until one is heard, then lets it die away.
+    void waitUntilHeard() {
+        MonitorRecording recording;
+        std::string whyNot;
+        ASSERT_TRUE(recording.start(whyNot)) << whyNot;
+        bool heard = false;
+        for (int attempt = 0; attempt < 40 && !heard; ++attempt) {
+            press(Qt::Key_Space);
+            QTest::qWait(250);
+            heard = LargestSample(recording.samplesSoFar()) > 0.01;
+        }
+        ASSERT_TRUE(heard) << "the game was never heard";
+        QTest::qWait(300);
+    }
+
+    // Records an arrow that moves the pile, a refused arrow and a Space, 400 ms
+    // apart.
+    std::vector<double> recordTheThreeKeys() {
+        MonitorRecording recording;
+        std::string whyNot;
+        EXPECT_TRUE(recording.start(whyNot)) << whyNot;
+        press(Qt::Key_Right);
+        QTest::qWait(400);
+        blockTheLeftEdge();
+        press(Qt::Key_Left);
+        QTest::qWait(400);
+        press(Qt::Key_Space);
+        QTest::qWait(500);
+        return recording.stop();
+    }
+
+    void restart(bool muted = false) {
+        program_.reset();
+        program_ = KuvaroProgram::start(runtime_.path());
+        ASSERT_TRUE(program_);
+        if (muted) program_->muteForThisRun();
+        program_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+        freezeFigure();
+    }
+};
+
+TEST_F(SoundWindowTest, AShiftARefusedShiftAndATurnAreHeardInOrder) {
+    ASSERT_NO_FATAL_FAILURE(waitUntilHeard());
+    const std::vector<double> recording = recordTheThreeKeys();
+    const std::vector<SoundSpan> sounds = FindSounds(recording, Rate);
+    ASSERT_EQ(sounds.size(), 3u);
+
+    const Cue expected[] = {Cue::ShiftMade, Cue::ShiftRefused, Cue::Turn};
+    for (size_t i = 0; i < 3; ++i) {
+        double bestMatch = 0;
+        Cue best = Cue::NewGame;
+        for (Cue candidate : expected) {
+            const double match = MatchAt(recording, sounds[i], CueWaveform(candidate), Rate);
+            if (match > bestMatch) {
+                bestMatch = match;
+                best = candidate;
+            }
+        }
+        EXPECT_EQ(best, expected[i]) << "sound " << i;
+        EXPECT_GT(bestMatch, 0.9) << "sound " << i;
+    }
+}
+
+TEST_F(SoundWindowTest, AfterMTheKeysAreSilentAlsoAfterARestart) {
+    ASSERT_NO_FATAL_FAILURE(waitUntilHeard());
+    press(Qt::Key_M);
+    EXPECT_EQ(LargestSample(recordTheThreeKeys()), 0.0);
+
+    ASSERT_NO_FATAL_FAILURE(restart());
+    EXPECT_FALSE(window().game().choices().SoundOn);
+    EXPECT_EQ(LargestSample(recordTheThreeKeys()), 0.0);
+    // A muted game never opens the output; M opens it and brings the sound back.
+    EXPECT_FALSE(window().platform().hasCuePlayer());
+    press(Qt::Key_M);
+    ASSERT_NO_FATAL_FAILURE(waitUntilHeard());
+    EXPECT_EQ(FindSounds(recordTheThreeKeys(), Rate).size(), 3u);
+}
+
+// --mute: silent for this run, the remembered choice untouched; a later M is
+// remembered as usual.
+TEST_F(SoundWindowTest, MuteForThisRunLeavesTheConfigurationAsItIs) {
+    QFile file(PlayerSettings::FilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    ASSERT_NO_FATAL_FAILURE(restart(true));
+    EXPECT_FALSE(window().game().choices().SoundOn);
+    EXPECT_EQ(LargestSample(recordTheThreeKeys()), 0.0);
+    EXPECT_FALSE(window().platform().hasCuePlayer());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    file.close();
+
+    press(Qt::Key_M);
+    ASSERT_NO_FATAL_FAILURE(waitUntilHeard());
+    EXPECT_EQ(FindSounds(recordTheThreeKeys(), Rate).size(), 3u);
+    press(Qt::Key_M);
+    EXPECT_FALSE(PlayerSettings::Load().SoundOn);
+}
+
+// A thousand presses as fast as they come: the sound ends soon after the
+// last of them, instead of playing out a queue of a thousand cues.
+TEST_F(SoundWindowTest, ABurstOfPressesLeavesNoQueueOfSound) {
+    ASSERT_NO_FATAL_FAILURE(waitUntilHeard());
+    MonitorRecording recording;
+    std::string whyNot;
+    ASSERT_TRUE(recording.start(whyNot)) << whyNot;
+    for (int i = 0; i < 1000; ++i)
+        press(i % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
+    QTest::qWait(1500);
+    const std::vector<double> heard = recording.stop();
+    const std::vector<SoundSpan> sounds = FindSounds(heard, Rate);
+    ASSERT_FALSE(sounds.empty()) << "the burst was not heard";
+    const double silentTailMs = 1000.0 * (heard.size() - sounds.back().last) / Rate;
+    EXPECT_GT(silentTailMs, 1500 - 300) << "sound went on after the burst";
+}
+
+}  // namespace
+}  // namespace kuvaro

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+namespace kuvaro {
+
+// Measures of a sound the way a listener would judge it, for the tests of the
+// game's sounds. Samples are in -1..1.
+
+// dBFS of the largest sample.
+double peakDb(const std::vector<double>& samples);
+
+// The RMS level in dBFS of the 10 ms blocks that sound, those within 20 dB of
+// the loudest block: a decaying tail does not make a sound count as softer.
+double gatedLoudnessDb(const std::vector<double>& samples, int sampleRate);
+
+// The largest step between neighbouring samples within the first or the last
+// `ms` milliseconds: a sound that starts or stops abruptly clicks.
+double largestEdgeStep(const std::vector<double>& samples, int sampleRate, double ms);
+
+// How many distinct partials the sound has: peaks of its spectrum within 40 dB
+// of the strongest that stand at least 10 dB above the spectrum 30 Hz either
+// side of them. A bare sine has one; a chord of rich tones has many.
+int partialCount(const std::vector<double>& samples, int sampleRate);
+
+}  // namespace kuvaro

@@ -1,0 +1,126 @@
+#include "CueSounds.h"
+
+namespace kuvaro {
+
+namespace {
+
+// Equal-tempered pitches of the notes the sounds use.
+constexpr double C4 = 261.63, E4 = 329.63, G4 = 392.00, A4 = 440.00;
+constexpr double C5 = 523.25, D5 = 587.33, E5 = 659.26, G5 = 783.99, A5 = 880.00;
+constexpr double C6 = 1046.50, E6 = 1318.51, G6 = 1567.98;
+
+// A short bright pluck: the pile moved.
+CueSound shiftMade() {
+    Note pluck{.lengthMs = 70,
+               .hertz = A5,
+               .harmonics = {1, 0.5, 0.25, 0.12},
+               .attackMs = 2,
+               .decayMs = 18};
+    return {"shift-made.wav", {pluck}, CueLoudnessDb};
+}
+
+// A soft, low and dull tick: the pile stayed where it was.
+CueSound shiftRefused() {
+    Note tick{.lengthMs = 80, .hertz = A4 / 2, .harmonics = {1, 0.3}, .attackMs = 4, .decayMs = 25};
+    return {"shift-refused.wav", {tick}, CueLoudnessDb - 2.5};
+}
+
+// A quick chirp rising by a fifth: the figure turned.
+CueSound turn() {
+    Note chirp{.lengthMs = 100,
+               .hertz = E5,
+               .glide = 1.5,
+               .harmonics = {1, 0.4, 0.15},
+               .attackMs = 6,
+               .decayMs = 60};
+    return {"turn.wav", {chirp}, CueLoudnessDb};
+}
+
+// A low thud that sags in pitch: the figure stuck to the pile.
+CueSound landing() {
+    Note thud{.lengthMs = 160,
+              .hertz = 110,
+              .glide = 0.7,
+              .harmonics = {1, 0.6, 0.3, 0.15},
+              .attackMs = 3,
+              .decayMs = 45};
+    return {"landing.wav", {thud}, CueLoudnessDb};
+}
+
+// A bright, rich note for the ring sounds.
+Note bell(double startMs, double lengthMs, double hertz) {
+    return {.startMs = startMs,
+            .lengthMs = lengthMs,
+            .hertz = hertz,
+            .harmonics = {1, 0.6, 0.4, 0.3, 0.2},
+            .attackMs = 4,
+            .decayMs = 110};
+}
+
+// A rising major arpeggio: the ring around the marker cut out.
+CueSound ringCutNear() {
+    return {
+        "ring-near.wav", {bell(0, 200, C6), bell(50, 200, E6), bell(100, 200, G6)}, CueLoudnessDb};
+}
+
+// The same arpeggio from an octave lower, longer and fuller: the ring at
+// distance 2, the bigger prize.
+CueSound ringCutFar() {
+    return {"ring-far.wav",
+            {bell(0, 220, C5), bell(40, 220, E5), bell(80, 220, G5), bell(120, 240, C6),
+             bell(160, 220, E6)},
+            CueLoudnessDb};
+}
+
+// Two notes stepping down, a block taken away and dropped elsewhere.
+CueSound blockRelocated() {
+    const std::vector<double> tone{1, 0.35, 0.1};
+    return {"block-relocated.wav",
+            {{.lengthMs = 85, .hertz = G5, .harmonics = tone, .attackMs = 3, .decayMs = 40},
+             {.startMs = 80,
+              .lengthMs = 90,
+              .hertz = D5,
+              .harmonics = tone,
+              .attackMs = 3,
+              .decayMs = 45}},
+            CueLoudnessDb};
+}
+
+Note motifNote(double startMs, double lengthMs, double hertz) {
+    return {.startMs = startMs,
+            .lengthMs = lengthMs,
+            .hertz = hertz,
+            .harmonics = {1, 0.5, 0.3, 0.15},
+            .attackMs = 6,
+            .decayMs = 150};
+}
+
+// A falling triad, the last note sagging: the game is over.
+CueSound gameOver() {
+    Note last = motifNote(260, 130, C4);
+    last.glide = 0.94;
+    return {"game-over.wav", {motifNote(0, 135, G4), motifNote(130, 135, E4), last}, CueLoudnessDb};
+}
+
+// A rising triad: a new game begins.
+CueSound newGame() {
+    const std::vector<double> tone{1, 0.45, 0.2};
+    auto note = [&tone](double startMs, double hertz) {
+        return Note{.startMs = startMs,
+                    .lengthMs = 120,
+                    .hertz = hertz,
+                    .harmonics = tone,
+                    .attackMs = 5,
+                    .decayMs = 90};
+    };
+    return {"new-game.wav", {note(0, C5), note(90, E5), note(180, G5)}, CueLoudnessDb};
+}
+
+}  // namespace
+
+std::vector<CueSound> allCueSounds() {
+    return {shiftMade(),  shiftRefused(),   turn(),     landing(), ringCutNear(),
+            ringCutFar(), blockRelocated(), gameOver(), newGame()};
+}
+
+}  // namespace kuvaro
