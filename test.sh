@@ -14,7 +14,10 @@ jobs=$(nproc 2>/dev/null || echo 2)
 bash scripts/deps.sh --install
 
 echo "== build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUVARO_WERROR=ON >/dev/null
+# Line tables are all the debug information a failing test's backtrace needs;
+# full information costs a sixth of the build's time.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUVARO_WERROR=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build build -j "$jobs"
 
 echo "== sanitizer build"
