@@ -30,6 +30,14 @@ bool FullScreenFixture::enterFullScreen() {
     holdFigureStill();
     const QSize screen = window().screen()->geometry().size();
     if (!QTest::qWaitFor([&] { return window().size() == screen; }, 5000)) return false;
+    // A window manager may tell the new state a moment after the new size; a
+    // key to leave must not come while Qt still holds the old state, as a
+    // player's would not.
+    QTest::qWait(150);
+    if (!QTest::qWaitFor([&] { return window().windowStates().testFlag(Qt::WindowFullScreen); },
+                         2000)) {
+        return false;
+    }
     // The window system may give the surface its new size only after the
     // first frame drawn at it (Wayland does).
     redraw();
