@@ -35,9 +35,16 @@ fi
 # A headless Weston has no seat. Qt 6.4's Wayland text input then crashes as a
 # line edit draws its cursor (it asks the seat for its text input), so Qt's
 # plain compose input stands in, as on a desktop without an input method.
-status=0
+# The client library's request log (WAYLAND_DEBUG), where a test asks for it,
+# runs to thousands of lines; the tests read it themselves, so it is kept out
+# of what reaches the terminal, where it would bury a failing assertion.
+exec 3>&1
+set +e
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-    QT_IM_MODULE=compose "$@" || status=$?
+    QT_IM_MODULE=compose "$@" 2>&1 1>&3 3>&- |
+    grep --line-buffered -Ev '^\[ *[0-9]+\.[0-9]{3}\] ' >&2 3>&-
+status=${PIPESTATUS[0]}
+set -e
 if [ "$status" -ne 0 ]; then
     echo "--- weston's log" >&2
     tail -n 30 "$runtime/weston.log" >&2
