@@ -40,6 +40,14 @@ void SayOnceThatTheFileCannotBeWritten(const QString& path) {
     std::fprintf(stderr, "kuvaro: cannot keep your choices in %s\n", qPrintable(path));
 }
 
+bool Written(QSettings& settings) {
+    settings.sync();
+    // A spoilt file reads as a format error but is written over all the same.
+    if (settings.status() != QSettings::AccessError) return true;
+    SayOnceThatTheFileCannotBeWritten(settings.fileName());
+    return false;
+}
+
 }  // namespace
 
 PlayerChoices PlayerSettings::Load() {
@@ -56,11 +64,15 @@ bool PlayerSettings::Save(const PlayerChoices& choices) {
     settings->setValue(SoundOnKey, choices.SoundOn);
     settings->setValue(VolumeKey, choices.Volume);
     settings->setValue(ScoreShownKey, choices.ScoreShown);
-    settings->sync();
-    // A spoilt file reads as a format error but is written over all the same.
-    if (settings->status() != QSettings::AccessError) return true;
-    SayOnceThatTheFileCannotBeWritten(settings->fileName());
-    return false;
+    return Written(*settings);
+}
+
+bool PlayerSettings::SaveChanges(const PlayerChoices& before, const PlayerChoices& after) {
+    const std::unique_ptr<QSettings> settings = OpenSettings();
+    if (after.SoundOn != before.SoundOn) settings->setValue(SoundOnKey, after.SoundOn);
+    if (after.Volume != before.Volume) settings->setValue(VolumeKey, after.Volume);
+    if (after.ScoreShown != before.ScoreShown) settings->setValue(ScoreShownKey, after.ScoreShown);
+    return Written(*settings);
 }
 
 QString PlayerSettings::FilePath() {

@@ -16,6 +16,10 @@ public:
     static PlayerChoices Load();
     // Whether the choices reached the file.
     static bool Save(const PlayerChoices& choices);
+    // Writes only what differs from the choices the game went on with, so
+    // that a choice made for one run (--mute) stays out of the file while
+    // the player changes another.
+    static bool SaveChanges(const PlayerChoices& before, const PlayerChoices& after);
     static QString FilePath();
 };
 

@@ -53,13 +53,13 @@ void QtPlatform::playCue(Cue cue) {
 }
 
 void QtPlatform::choicesChanged(const PlayerChoices& choices) {
-    PlayerSettings::Save(choices);
+    PlayerSettings::SaveChanges(applied_, choices);
     applyChoices(choices);
 }
 
 void QtPlatform::applyChoices(const PlayerChoices& choices) {
+    applied_ = choices;
     // With the sound off, a sound under way stops too.
-    soundOn_ = choices.SoundOn;
     volume_ = choices.SoundOn ? choices.Volume : 0;
     if (cuePlayer_) cuePlayer_->setVolume(volume_);
     makeCuePlayerIfWanted();
@@ -85,7 +85,7 @@ void QtPlatform::allowCuePlayer(std::function<std::unique_ptr<CuePlayer>()> make
 }
 
 void QtPlatform::makeCuePlayerIfWanted() {
-    if (cuePlayer_ || !soundOn_ || !makeCuePlayer_) return;
+    if (cuePlayer_ || !applied_.SoundOn || !makeCuePlayer_) return;
     setCuePlayer(makeCuePlayer_());
 }
 

@@ -62,7 +62,8 @@ public:
     // opens the audio output.
     void allowCuePlayer(std::function<std::unique_ptr<CuePlayer>()> makePlayer);
     bool hasCuePlayer() const { return cuePlayer_ != nullptr; }
-    // Acts on the choices without remembering them (at start-up).
+    // Acts on the choices without remembering them (at start-up, and for
+    // what holds for one run only).
     void applyChoices(const PlayerChoices& choices);
 
 private:
@@ -75,7 +76,7 @@ private:
     Dialogs dialogs_;
     std::unique_ptr<CuePlayer> cuePlayer_;
     std::function<std::unique_ptr<CuePlayer>()> makeCuePlayer_;
-    bool soundOn_ = true;
+    PlayerChoices applied_;
     int32_t volume_ = PlayerChoices::DefaultVolume;
 };
 

@@ -149,6 +149,12 @@ TEST_F(SoundWindowTest, MuteForThisRunLeavesTheConfigurationAsItIs) {
     EXPECT_EQ(file.readAll(), before);
     file.close();
 
+    // Another choice made in a muted run is remembered; the mute is not.
+    press(Qt::Key_S);
+    EXPECT_TRUE(PlayerSettings::Load().ScoreShown);
+    EXPECT_TRUE(PlayerSettings::Load().SoundOn) << "the mute of one run was kept";
+    press(Qt::Key_S);
+
     press(Qt::Key_M);
     ASSERT_NO_FATAL_FAILURE(waitUntilHeard());
     EXPECT_EQ(FindSounds(recordTheThreeKeys(), Rate).size(), 3u);
