@@ -30,6 +30,11 @@ void GameTimers::stop(GameTimer which) {
     timer(which).stop();
 }
 
+void GameTimers::stopAll() {
+    for (QTimer& qtimer : timers_)
+        qtimer.stop();
+}
+
 bool GameTimers::isActive(GameTimer which) const {
     return timers_[slotOf(which)].isActive();
 }

@@ -16,6 +16,7 @@ public:
 
     void start(GameTimer which);
     void stop(GameTimer which);
+    void stopAll();
     bool isActive(GameTimer which) const;
     QTimer& timer(GameTimer which);
 

@@ -183,9 +183,8 @@ void TfrmGL::fitBoardToScreen() {
 }
 
 void TfrmGL::FormDestroy() {
-    platform_.timers().stop(GameTimer::Timer1);
-    platform_.timers().stop(GameTimer::TimerSec);
-    platform_.timers().stop(GameTimer::TimerDemoSec);
+    // No timer may reach the window once it is gone, a notice's neither.
+    platform_.timers().stopAll();
     if (!RC_) return;
     if (makeCurrent()) {
         pauseSign_.Release();

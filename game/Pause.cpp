@@ -6,9 +6,10 @@ namespace kuvaro {
 
 namespace {
 
-// The game's own timers; a notice keeps its second while the game stands still.
-constexpr std::array<GameTimer, 3> AllTimers = {GameTimer::Timer1, GameTimer::TimerSec,
-                                                GameTimer::TimerDemoSec};
+// The timers a pause holds: the game's own. A notice keeps its second while
+// the game stands still.
+constexpr std::array<GameTimer, 3> TimersAPauseHolds = {GameTimer::Timer1, GameTimer::TimerSec,
+                                                        GameTimer::TimerDemoSec};
 
 std::size_t slotOf(GameTimer timer) {
     return static_cast<std::size_t>(timer);
@@ -48,7 +49,7 @@ void Game::ApplicationInactive() {
 
 void Game::beginPause() {
     if (state_.Paused) return;
-    for (const GameTimer timer : AllTimers) {
+    for (const GameTimer timer : TimersAPauseHolds) {
         timersHeldByPause_[slotOf(timer)] = platform_.timerRunning(timer);
         platform_.stopTimer(timer);
     }
@@ -60,7 +61,7 @@ void Game::endPause() {
     if (!state_.Paused) return;
     state_.Paused = false;
     // Only what ran before: the clock a new game stopped stays stopped.
-    for (const GameTimer timer : AllTimers) {
+    for (const GameTimer timer : TimersAPauseHolds) {
         if (timersHeldByPause_[slotOf(timer)]) platform_.startTimer(timer);
     }
     timersHeldByPause_ = {};

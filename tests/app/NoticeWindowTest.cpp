@@ -58,6 +58,17 @@ TEST_F(NoticeWindowTest, MShowsSoundOffForASecondOverTheBottomOfTheFrame) {
     EXPECT_TRUE(frameOnScreen() == before);
 }
 
+// A notice's second must not reach a window that is gone.
+TEST_F(NoticeWindowTest, ClosingTheWindowStopsEveryTimerTheNoticesToo) {
+    QTest::keyClick(&window(), Qt::Key_M);
+    ASSERT_TRUE(window().platform().timerRunning(GameTimer::TimerNotice));
+    window().close();
+    for (const GameTimer timer : {GameTimer::Timer1, GameTimer::TimerSec, GameTimer::TimerDemoSec,
+                                  GameTimer::TimerNotice}) {
+        EXPECT_FALSE(window().platform().timerRunning(timer)) << static_cast<int>(timer);
+    }
+}
+
 TEST_F(NoticeWindowTest, TheNextStartKeepsTheSoundOff) {
     QTest::keyClick(&window(), Qt::Key_M);
     holdFigureStill();
