@@ -7,12 +7,12 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include "results/ResultsLines.h"
+
 namespace kuvaro {
 
 namespace {
 
-// The reader stops at byte 26: whatever stands after it is never read.
-constexpr char kEndOfFile = '\x1a';
 constexpr std::size_t kReadChunk = std::size_t{64} << 10;
 
 // Makes the call again for as long as a signal interrupts it.

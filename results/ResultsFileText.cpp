@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "results/ResultsLines.h"
+
 namespace kuvaro {
 
 namespace {
@@ -10,7 +12,7 @@ constexpr int kFirstSavedRow = 1;
 constexpr int kLastSavedRow = 8;
 
 bool BreaksTheFormat(char c) {
-    return c == ',' || c == '\r' || c == '\n' || c == '\x1a';
+    return c == ',' || c == '\r' || c == '\n' || c == kEndOfFile;
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ namespace {
 
 constexpr char kCarriageReturn = '\r';
 constexpr char kLineFeed = '\n';
-constexpr char kEndOfFile = '\x1a';
 
 // Where the first CR, LF or byte 26 stands in bytes, or bytes.size(). Each
 // byte is looked for with memchr, which is many times faster than a test of

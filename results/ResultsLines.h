@@ -18,6 +18,10 @@ struct ResultsLines {
 // line costs neither memory nor, in the dialog's cells and boxes, time.
 inline constexpr std::size_t kMaxLineBytes = std::size_t{64} << 10;
 
+// Byte 26 ends the file for the reader: whatever stands after it is never
+// read. The in-place save relies on this to pad and to shorten a file safely.
+inline constexpr char kEndOfFile = '\x1a';
+
 // Reads at most maxLines lines from an open descriptor. A line ends at CR LF, at a
 // lone CR or at a lone LF; byte 26 ends the file. Any other byte is kept as it is.
 // Reading stops as soon as maxLines lines are stored.

@@ -15,7 +15,7 @@ namespace kuvaro {
 // Where no new file can be made (a folder the player may not write) but the
 // file itself may be read and written, the text is written into the file in
 // place (see WriteInPlace): a failure leaves the old file byte for byte, and a
-// kill at any moment the old table or the new one.
+// kill between any two of its system calls the old table or the new one.
 //
 // Temporary files that saves killed before their rename left beside the file
 // are removed first, once they are a few minutes old (see RemoveStaleLeftovers).
