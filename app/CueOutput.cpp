@@ -55,8 +55,10 @@ void CueOutput::play(Cue cue, Clock::time_point asked) {
     if (!device_ || Clock::now() - asked > StaleAfter) return;
     mixer_.start(cue);
     if (!mixer_.sounding()) return;
+    // The output may be full for a moment: the cue's onset is the first
+    // write after it starts, now or at a later feed.
+    awaitingOnset_ = cue;
     feed();
-    if (probe_) probe_(cue);
     feeder_.start();
 }
 
@@ -65,12 +67,19 @@ void CueOutput::feed() {
     if (frames > 0) {
         std::vector<int16_t> block(static_cast<size_t>(frames));
         const size_t sounding = mixer_.mix(block.data(), block.size());
-        device_->write(reinterpret_cast<const char*>(block.data()),
-                       static_cast<qint64>(sounding * 2));
+        const qint64 written = device_->write(reinterpret_cast<const char*>(block.data()),
+                                              static_cast<qint64>(sounding * 2));
+        if (written > 0) tellOnset();
     }
     // Nothing more is written once all is said: the output runs dry and the
     // next cue goes out at once instead of behind a queue of silence.
     if (!mixer_.sounding()) feeder_.stop();
+}
+
+void CueOutput::tellOnset() {
+    if (!awaitingOnset_) return;
+    if (probe_) probe_(*awaitingOnset_);
+    awaitingOnset_.reset();
 }
 
 void CueOutput::outputStateChanged() {

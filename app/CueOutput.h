@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "CueMixer.h"
 
@@ -38,6 +39,7 @@ public:
 
 private:
     void feed();
+    void tellOnset();
     void outputStateChanged();
     void giveUp(const char* reason);
     void sayOnce(const char* what);
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<QAudioSink> sink_;
     QIODevice* device_ = nullptr;
     QTimer feeder_{this};
+    std::optional<Cue> awaitingOnset_;
     bool said_ = false;
 };
 
