@@ -70,6 +70,10 @@ void QtPlatform::showNotice(Notice notice) {
     window_.showNotice(notice);
 }
 
+bool QtPlatform::isFullScreen() const {
+    return window_.fullScreen();
+}
+
 void QtPlatform::showFullScreen(bool fullScreen) {
     window_.setFullScreen(fullScreen);
 }

@@ -54,6 +54,7 @@ public:
     void choicesChanged(const PlayerChoices& choices) override;
     void showNotice(Notice notice) override;
     void showFullScreen(bool fullScreen) override;
+    bool isFullScreen() const override;
 
     // The sounds: set once they can be played, which may be never.
     void setCuePlayer(std::unique_ptr<CuePlayer> player);

@@ -43,6 +43,14 @@ TfrmGL::TfrmGL()
     platform_.attach(game_);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             &TfrmGL::applicationStateChanged);
+    // The window system may end full screen by itself (its own key, a move
+    // to another workspace), or begin it. While a change is made it may also
+    // report a passing state, so the window follows only a state that has
+    // held for a moment.
+    windowStateSettling_.setSingleShot(true);
+    windowStateSettling_.setInterval(300);
+    connect(&windowStateSettling_, &QTimer::timeout, this, &TfrmGL::followSettledWindowState);
+    connect(this, &QWindow::windowStateChanged, &windowStateSettling_, qOverload<>(&QTimer::start));
 }
 
 TfrmGL::~TfrmGL() {
@@ -137,8 +145,17 @@ void TfrmGL::setFullScreen(bool fullScreen) {
         showNormal();
         // Back to the size and place it had, whatever the window system
         // makes of leaving full screen.
-        setGeometry(windowedGeometry_);
+        if (windowedGeometry_.isValid()) setGeometry(windowedGeometry_);
     }
+}
+
+void TfrmGL::followSettledWindowState() {
+    const bool fullScreenNow = windowStates().testFlag(Qt::WindowFullScreen);
+    if (fullScreenNow == fullScreen_) return;
+    // The window system changed it: the place to go back to is its own.
+    fullScreen_ = fullScreenNow;
+    windowedGeometry_ = QRect();
+    FormResize();
 }
 
 void TfrmGL::paintFrame() {

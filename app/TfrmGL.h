@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QOpenGLContext>
+#include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <memory>
@@ -53,6 +54,8 @@ public:
     bool scoreShown() const { return scoreShown_; }
     // Fills the screen with the game, or gives the window back its place.
     void setFullScreen(bool fullScreen);
+    // Full screen as asked for, or as the window system settled it.
+    bool fullScreen() const { return fullScreen_; }
     // Where the score display finds the best bonus known, if any.
     void setBestBonusSource(std::function<std::optional<int32_t>()> source) {
         bestBonus_ = std::move(source);
@@ -90,6 +93,7 @@ private:
     void createContext();
     void FormResize();
     void fitBoardToScreen();
+    void followSettledWindowState();
     ScoreValues scoreOf(const FramePicture& picture) const;
     void FormDestroy();
     void paintFrame();
@@ -110,6 +114,9 @@ private:
     ScoreDisplay scoreDisplay_;
     std::function<std::optional<int32_t>()> bestBonus_;
     bool fullScreen_ = false;
+    QTimer windowStateSettling_;
+    // Where the window stood before the game made it full screen; none when
+    // the window system did.
     QRect windowedGeometry_;
     std::unique_ptr<QOpenGLContext> RC_;
     bool sceneReady_ = false;

@@ -67,7 +67,6 @@ public:
     // The player's choices, as the program remembered them, for this run.
     void SetChoices(const PlayerChoices& choices) { choices_ = choices; }
     const PlayerChoices& choices() const { return choices_; }
-    bool fullScreen() const { return fullScreen_; }
     // The tick that takes a notice off the board again.
     void TimerNoticeTimer();
 
@@ -141,7 +140,6 @@ private:
     std::array<bool, GameTimerCount> timersHeldByPause_{};
     int32_t openDialogs_ = 0;
     PlayerChoices choices_;
-    bool fullScreen_ = false;
     // Reserved once, so that the end of a game allocates nothing.
     std::string endMessage_;
 };

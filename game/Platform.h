@@ -67,6 +67,9 @@ public:
     // Lays the notice over the frame, or takes it away (Notice::None).
     virtual void showNotice(Notice notice) = 0;
     virtual void showFullScreen(bool fullScreen) = 0;
+    // Whether the window fills the screen now. The window system may end full
+    // screen by itself, so this is asked, never remembered by the rules.
+    virtual bool isFullScreen() const = 0;
 };
 
 }  // namespace kuvaro

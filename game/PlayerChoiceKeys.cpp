@@ -13,7 +13,7 @@ bool Game::isChoiceKey(uint16_t key) const {
             return true;
         case VK_ESCAPE:
             // Otherwise it is just a key, as any other.
-            return fullScreen_;
+            return platform_.isFullScreen();
         default:
             return false;
     }
@@ -29,11 +29,9 @@ void Game::runChoiceKey(uint16_t key) {
             platform_.choicesChanged(choices_);
             break;
         case VK_F11:
-            fullScreen_ = !fullScreen_;
-            platform_.showFullScreen(fullScreen_);
+            platform_.showFullScreen(!platform_.isFullScreen());
             break;
         case VK_ESCAPE:
-            fullScreen_ = false;
             platform_.showFullScreen(false);
             break;
         default:

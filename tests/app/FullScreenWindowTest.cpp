@@ -129,5 +129,16 @@ TEST_F(FullScreenWindowTest, LeavingGivesTheWindowBackItsSizeAndPlace) {
     }
 }
 
+// The window system may end full screen without the game, by its own key:
+// the window is kept square again, and F11 enters at its first press.
+TEST_F(FullScreenWindowTest, FullScreenEndedByTheWindowSystemIsFollowed) {
+    ASSERT_TRUE(enterFullScreen());
+    window().QWindow::showNormal();  // asks the window system, behind the game's back
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window().fullScreen(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().width() == window().height(); }, 3000))
+        << window().width() << " x " << window().height();
+    EXPECT_TRUE(enterFullScreen()) << "F11 did not enter full screen at its first press";
+}
+
 }  // namespace
 }  // namespace kuvaro

@@ -65,13 +65,12 @@ TEST_F(PlayerChoicesTest, SShowsAndHidesTheScore) {
 
 TEST_F(PlayerChoicesTest, F11TogglesFullScreenAndEscapeLeavesIt) {
     press(VK_F11);
-    EXPECT_TRUE(platform().fullScreen());
+    EXPECT_TRUE(platform().isFullScreen());
     press(VK_F11);
-    EXPECT_FALSE(platform().fullScreen());
+    EXPECT_FALSE(platform().isFullScreen());
     press(VK_F11);
     press(VK_ESCAPE);
-    EXPECT_FALSE(platform().fullScreen());
-    EXPECT_FALSE(game().fullScreen());
+    EXPECT_FALSE(platform().isFullScreen());
     EXPECT_EQ(platform().choiceChanges(), 0);  // full screen is not remembered
 }
 
@@ -89,7 +88,7 @@ TEST_F(PlayerChoicesTest, ChoiceKeysLeaveAPauseAsItIs) {
     EXPECT_EQ(platform().paintCount(), paints);
     EXPECT_FALSE(platform().choices().SoundOn);
     EXPECT_TRUE(platform().choices().ScoreShown);
-    EXPECT_FALSE(platform().fullScreen());
+    EXPECT_FALSE(platform().isFullScreen());
     platform().advance(1000);
     EXPECT_EQ(platform().notice(), Notice::None);
     EXPECT_TRUE(state().Paused);
@@ -100,7 +99,19 @@ TEST_F(PlayerChoicesTest, EscapeOutOfFullScreenIsJustAKey) {
     press(VK_P);
     press(VK_ESCAPE);
     EXPECT_FALSE(state().Paused);
-    EXPECT_FALSE(platform().fullScreen());
+    EXPECT_FALSE(platform().isFullScreen());
+}
+
+// The window system may end full screen without the game (its own key, a
+// move to another workspace): the keys then go by the window as it is.
+TEST_F(PlayerChoicesTest, FullScreenEndedByTheWindowSystemIsNoLongerFullScreen) {
+    press(VK_F11);
+    platform().showFullScreen(false);
+    press(VK_P);
+    press(VK_ESCAPE);
+    EXPECT_FALSE(state().Paused) << "Escape was taken as leaving full screen";
+    press(VK_F11);
+    EXPECT_TRUE(platform().isFullScreen()) << "F11 did not enter at the first press";
 }
 
 TEST_F(PlayerChoicesTest, MEndsTheDemoAsAnyKeyThenTurnsTheSoundOff) {

@@ -70,7 +70,6 @@ public:
     const PlayerChoices& choices() const { return choices_; }
     int64_t choiceChanges() const { return choiceChanges_; }
     Notice notice() const { return notice_; }
-    bool fullScreen() const { return fullScreen_; }
     void clearRecords();
 
     // Run inside the modal dialogs, before they close.
@@ -99,7 +98,9 @@ public:
         ++choiceChanges_;
     }
     void showNotice(Notice notice) override { notice_ = notice; }
+    // Also how a test plays the window system ending full screen by itself.
     void showFullScreen(bool fullScreen) override { fullScreen_ = fullScreen; }
+    bool isFullScreen() const override { return fullScreen_; }
 
 private:
     struct TimerSlot {
