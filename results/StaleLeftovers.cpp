@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "results/FileDescriptor.h"
+#include "results/PathParts.h"
 #include "results/UniqueFile.h"
 
 namespace kuvaro {
@@ -24,14 +25,7 @@ struct CloseFolder {
 using Folder = std::unique_ptr<DIR, CloseFolder>;
 
 Folder OpenFolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    return Folder(::opendir(dir.c_str()));
-}
-
-std::string_view BaseNameOf(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return Folder(::opendir(FolderOf(path).c_str()));
 }
 
 // The names are gathered first, so that nothing is removed from the folder

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "results/InPlaceWrite.h"
+#include "results/PathParts.h"
 #include "results/SaveTarget.h"
 #include "results/StaleLeftovers.h"
 #include "results/UniqueFile.h"
@@ -34,9 +35,7 @@ int WriteAndFlush(int fd, std::string_view text) {
 // Makes the rename itself last through a power cut. Best effort: the new file
 // is already complete, so a directory that cannot be flushed changes nothing.
 void FlushDirectoryOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    FileDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor fd(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.valid()) ::fsync(fd.get());
 }
 
