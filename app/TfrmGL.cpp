@@ -174,27 +174,18 @@ void TfrmGL::paintFrame() {
 }
 
 void TfrmGL::FormResize() {
-    if (fullScreen_) {
-        fitBoardToScreen();
-        return;
-    }
     // The client area is kept square: its height rules and its width follows.
     // The resize this asks for comes back here and finds the window square.
-    const int side = height();
-    if (width() != side) resize(side, side);
-    if (!makeCurrent()) return;
-    const int deviceSide = qRound(side * devicePixelRatio());
-    camera_.FormResize(deviceSide, deviceSide);
-    projectionSet_ = true;
-    frames_.frameWanted();
-}
-
-void TfrmGL::fitBoardToScreen() {
     // Full screen the window takes the screen's shape; the board keeps its
     // square, as large as the screen allows, in the middle.
+    if (!fullScreen_ && width() != height()) resize(height(), height());
     if (!makeCurrent()) return;
-    camera_.FormResizeCentred(qRound(width() * devicePixelRatio()),
-                              qRound(height() * devicePixelRatio()));
+    const int deviceHeight = qRound(height() * devicePixelRatio());
+    if (fullScreen_) {
+        camera_.FormResizeCentred(qRound(width() * devicePixelRatio()), deviceHeight);
+    } else {
+        camera_.FormResize(deviceHeight, deviceHeight);
+    }
     projectionSet_ = true;
     frames_.frameWanted();
 }

@@ -92,7 +92,6 @@ private:
     void fitToScreenAndCentre();
     void createContext();
     void FormResize();
-    void fitBoardToScreen();
     void followSettledWindowState();
     ScoreValues scoreOf(const FramePicture& picture) const;
     void FormDestroy();
