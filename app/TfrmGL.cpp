@@ -191,8 +191,10 @@ void TfrmGL::FormResize() {
 }
 
 void TfrmGL::FormDestroy() {
-    // No timer may reach the window once it is gone, a notice's neither.
+    // No timer may reach the window once it is gone: not a notice's, nor the
+    // wait for the window system's state.
     platform_.timers().stopAll();
+    windowStateSettling_.stop();
     if (!RC_) return;
     if (makeCurrent()) {
         pauseSign_.Release();
