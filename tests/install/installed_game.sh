@@ -76,6 +76,18 @@ find_main_window() {
     return 1
 }
 
+# Waits up to 20 s for the main window of the game started as GAME_PID and
+# prints it; fails at once if the game ends first.
+wait_for_main_window() {
+    local window
+    for _ in $(seq 1 200); do
+        window=$(find_main_window) && echo "$window" && return 0
+        kill -0 "$GAME_PID" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
 # Runs the desktop entry's Exec line as nobody with the given home, from its
 # work/ folder, with bin_dir first on the PATH and share_dir first among the
 # data folders (where the icon theme is looked for); waits for the main
@@ -90,12 +102,7 @@ run_installed_game() {
         >"$home/../game.out" 2>"$home/../game.err" &
     GAME_PID=$!
 
-    window=
-    for _ in $(seq 1 200); do
-        window=$(find_main_window) && break
-        kill -0 "$GAME_PID" 2>/dev/null || break
-        sleep 0.1
-    done
+    window=$(wait_for_main_window) || window=
     if [ -z "$window" ]; then
         cat "$home/../game.err" >&2
         fail "the main window did not show (an error box?)"
@@ -174,12 +181,7 @@ check_installed_game_sounds() {
         sh -c "cd \"\$HOME/work\" && exec \"$program\"" \
         >"$home/../sound-game.out" 2>"$home/../sound-game.err" &
     GAME_PID=$!
-    window=
-    for _ in $(seq 1 200); do
-        window=$(find_main_window) && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || fail "the main window did not show for the sound check"
+    window=$(wait_for_main_window) || fail "the main window did not show for the sound check"
     # The sound output opens after the first frame; Space a few times, as real
     # key presses to the focused window.
     sleep 1
