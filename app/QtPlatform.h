@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "CuePlayer.h"
 #include "GameTimers.h"
+#include "app/sound/CuePlayer.h"
 #include "game/Platform.h"
 #include "game/RandomGenerator.h"
 

@@ -12,8 +12,8 @@
 #include "MonitorEar.h"
 #include "SoundEffectCuePlayer.h"
 #include "WindowWaits.h"
-#include "app/MixingCuePlayer.h"
 #include "app/TfrmGL.h"
+#include "app/sound/MixingCuePlayer.h"
 
 namespace kuvaro {
 

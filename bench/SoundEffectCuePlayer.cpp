@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "app/CueSoundBank.h"
+#include "app/sound/CueSoundBank.h"
 
 namespace kuvaro {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <memory>
 
-#include "app/CueMixer.h"
-#include "app/CuePlayer.h"
+#include "app/sound/CueMixer.h"
+#include "app/sound/CuePlayer.h"
 
 namespace kuvaro {
 

@@ -12,7 +12,7 @@
 #include "BareStartupWindow.h"
 #include "GameClientSize.h"
 #include "StartupSteps.h"
-#include "app/StartUp.h"
+#include "app/startup/StartUp.h"
 
 namespace kuvaro {
 

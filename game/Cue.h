@@ -6,7 +6,6 @@ namespace kuvaro {
 // been handled. The window plays them; the rules never wait for them.
 enum class Cue {
     ShiftMade,       // the pile moved one cell
-    ShiftRefused,    // an edge or the figure stopped the pile
     Turn,            // the figure turned a quarter turn
     Landing,         // a figure stuck to the pile
     RingCutNear,     // the ring around the marker cut out

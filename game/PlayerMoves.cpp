@@ -36,10 +36,8 @@ void Game::FormKeyDown(uint16_t key) {
 }
 
 bool Game::ShiftPile(int32_t dx, int32_t dy) {
-    if (!buildShiftIfAllowed(dx, dy)) {
-        cue(Cue::ShiftRefused);
-        return false;
-    }
+    // A refused shift changes nothing, and says nothing either.
+    if (!buildShiftIfAllowed(dx, dy)) return false;
     ++state_.MoveCount;
     state_.MarkerX += dx;
     state_.MarkerY += dy;

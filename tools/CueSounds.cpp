@@ -5,7 +5,7 @@ namespace kuvaro {
 namespace {
 
 // Equal-tempered pitches of the notes the sounds use.
-constexpr double C4 = 261.63, E4 = 329.63, G4 = 392.00, A4 = 440.00;
+constexpr double C4 = 261.63, E4 = 329.63, G4 = 392.00;
 constexpr double C5 = 523.25, D5 = 587.33, E5 = 659.26, G5 = 783.99, A5 = 880.00;
 constexpr double C6 = 1046.50, E6 = 1318.51, G6 = 1567.98;
 
@@ -16,13 +16,7 @@ CueSound shiftMade() {
                .harmonics = {1, 0.5, 0.25, 0.12},
                .attackMs = 2,
                .decayMs = 18};
-    return {"shift-made.wav", {pluck}, CueLoudnessDb};
-}
-
-// A soft, low and dull tick: the pile stayed where it was.
-CueSound shiftRefused() {
-    Note tick{.lengthMs = 80, .hertz = A4 / 2, .harmonics = {1, 0.3}, .attackMs = 4, .decayMs = 25};
-    return {"shift-refused.wav", {tick}, CueLoudnessDb - 2.5};
+    return {Cue::ShiftMade, {pluck}, CueLoudnessDb};
 }
 
 // A quick chirp rising by a fifth: the figure turned.
@@ -33,7 +27,7 @@ CueSound turn() {
                .harmonics = {1, 0.4, 0.15},
                .attackMs = 6,
                .decayMs = 60};
-    return {"turn.wav", {chirp}, CueLoudnessDb};
+    return {Cue::Turn, {chirp}, CueLoudnessDb};
 }
 
 // A low thud that sags in pitch: the figure stuck to the pile.
@@ -44,7 +38,7 @@ CueSound landing() {
               .harmonics = {1, 0.6, 0.3, 0.15},
               .attackMs = 3,
               .decayMs = 45};
-    return {"landing.wav", {thud}, CueLoudnessDb};
+    return {Cue::Landing, {thud}, CueLoudnessDb};
 }
 
 // A bright, rich note for the ring sounds.
@@ -60,13 +54,13 @@ Note bell(double startMs, double lengthMs, double hertz) {
 // A rising major arpeggio: the ring around the marker cut out.
 CueSound ringCutNear() {
     return {
-        "ring-near.wav", {bell(0, 200, C6), bell(50, 200, E6), bell(100, 200, G6)}, CueLoudnessDb};
+        Cue::RingCutNear, {bell(0, 200, C6), bell(50, 200, E6), bell(100, 200, G6)}, CueLoudnessDb};
 }
 
 // The same arpeggio from an octave lower, longer and fuller: the ring at
 // distance 2, the bigger prize.
 CueSound ringCutFar() {
-    return {"ring-far.wav",
+    return {Cue::RingCutFar,
             {bell(0, 220, C5), bell(40, 220, E5), bell(80, 220, G5), bell(120, 240, C6),
              bell(160, 220, E6)},
             CueLoudnessDb};
@@ -75,7 +69,7 @@ CueSound ringCutFar() {
 // Two notes stepping down, a block taken away and dropped elsewhere.
 CueSound blockRelocated() {
     const std::vector<double> tone{1, 0.35, 0.1};
-    return {"block-relocated.wav",
+    return {Cue::BlockRelocated,
             {{.lengthMs = 85, .hertz = G5, .harmonics = tone, .attackMs = 3, .decayMs = 40},
              {.startMs = 80,
               .lengthMs = 90,
@@ -99,7 +93,7 @@ Note motifNote(double startMs, double lengthMs, double hertz) {
 CueSound gameOver() {
     Note last = motifNote(260, 130, C4);
     last.glide = 0.94;
-    return {"game-over.wav", {motifNote(0, 135, G4), motifNote(130, 135, E4), last}, CueLoudnessDb};
+    return {Cue::GameOver, {motifNote(0, 135, G4), motifNote(130, 135, E4), last}, CueLoudnessDb};
 }
 
 // A rising triad: a new game begins.
@@ -113,13 +107,13 @@ CueSound newGame() {
                     .attackMs = 5,
                     .decayMs = 90};
     };
-    return {"new-game.wav", {note(0, C5), note(90, E5), note(180, G5)}, CueLoudnessDb};
+    return {Cue::NewGame, {note(0, C5), note(90, E5), note(180, G5)}, CueLoudnessDb};
 }
 
 }  // namespace
 
 std::vector<CueSound> allCueSounds() {
-    return {shiftMade(),  shiftRefused(),   turn(),     landing(), ringCutNear(),
+    return {shiftMade(),  turn(),           landing(),  ringCutNear(),
             ringCutFar(), blockRelocated(), gameOver(), newGame()};
 }
 

@@ -5,6 +5,7 @@
 
 #include "CueSounds.h"
 #include "WaveWriter.h"
+#include "app/sound/CueSoundNames.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
@@ -14,7 +15,7 @@ int main(int argc, char* argv[]) {
     for (kuvaro::CueSound& sound : kuvaro::allCueSounds()) {
         std::vector<double> samples = kuvaro::renderNotes(sound.notes);
         kuvaro::levelSound(samples, sound.loudnessDb, kuvaro::CuePeakCeilingDb);
-        const std::string path = std::string(argv[1]) + "/" + sound.fileName;
+        const std::string path = std::string(argv[1]) + "/" + kuvaro::CueSoundName(sound.cue);
         if (!kuvaro::writeWave(path, samples, kuvaro::SampleRate)) {
             std::fprintf(stderr, "kuvaro_sounds: cannot write %s\n", path.c_str());
             return 1;

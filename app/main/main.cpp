@@ -1,4 +1,4 @@
-#include "app/StartUp.h"
+#include "app/startup/StartUp.h"
 
 int main(int argc, char** argv) {
     return kuvaro::runKuvaro(argc, argv);

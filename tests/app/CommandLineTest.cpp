@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "app/AppIdentity.h"
-#include "app/CommandLine.h"
+#include "app/startup/AppIdentity.h"
+#include "app/startup/CommandLine.h"
 
 namespace kuvaro {
 namespace {
@@ -28,7 +28,7 @@ class CommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
 
 TEST_P(CommandLineTest, AnswersRefusesOrLetsTheGameStart) {
     const CommandLineCase& c = GetParam();
-    const std::optional<CommandLineAnswer> answer = AnswerCommandLine(c.arguments);
+    const std::optional<CommandLineAnswer> answer = ReadCommandLine(c.arguments).answer;
     if (c.exitStatus < 0) {
         EXPECT_FALSE(answer.has_value()) << answer->standardError.toStdString();
         return;
@@ -106,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
             "AnArgument", {"kuvaro", "game.txt"}, 2, nullptr, "Unexpected argument 'game.txt'."}),
     [](const auto& info) { return std::string(info.param.what); });
 
+bool MuteAsked(const QStringList& arguments) {
+    const CommandLineReading reading = ReadCommandLine(arguments);
+    return !reading.answer && reading.options.mute;
+}
+
 TEST(MuteAskedTest, OnlyTheMuteOptionAsksForIt) {
     EXPECT_TRUE(MuteAsked({"kuvaro", "--mute"}));
     EXPECT_TRUE(MuteAsked({"kuvaro", "-platform", "xcb", "--mute"}));
@@ -115,13 +120,13 @@ TEST(MuteAskedTest, OnlyTheMuteOptionAsksForIt) {
 }
 
 TEST(MuteAskedTest, TheHelpNamesIt) {
-    const std::optional<CommandLineAnswer> answer = AnswerCommandLine({"kuvaro", "--help"});
+    const std::optional<CommandLineAnswer> answer = ReadCommandLine({"kuvaro", "--help"}).answer;
     ASSERT_TRUE(answer.has_value());
     EXPECT_TRUE(answer->standardOutput.contains(QStringLiteral("--mute")));
 }
 
 TEST(CommandLineTest, TheVersionIsTheGamesOwn) {
-    const std::optional<CommandLineAnswer> answer = AnswerCommandLine({"kuvaro", "-v"});
+    const std::optional<CommandLineAnswer> answer = ReadCommandLine({"kuvaro", "-v"}).answer;
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->standardOutput, QStringLiteral("kuvaro %1\n").arg(KuvaroVersion));
 }

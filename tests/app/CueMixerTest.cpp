@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/CueMixer.h"
+#include "app/sound/CueMixer.h"
 
 namespace kuvaro {
 namespace {

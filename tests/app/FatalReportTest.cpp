@@ -8,7 +8,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/ModalBoxes.h"
+#include "app/startup/ModalBoxes.h"
 
 namespace kuvaro {
 namespace {

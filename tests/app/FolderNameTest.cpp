@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "ModalCloser.h"
-#include "app/RuntimePaths.h"
-#include "app/StartUp.h"
+#include "app/startup/RuntimePaths.h"
+#include "app/startup/StartUp.h"
 
 extern char** environ;
 

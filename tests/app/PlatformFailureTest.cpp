@@ -5,7 +5,7 @@
 #include <QProcessEnvironment>
 #include <ostream>
 
-#include "app/PlatformFailure.h"
+#include "app/startup/PlatformFailure.h"
 
 namespace kuvaro {
 namespace {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "RuntimeCopy.h"
-#include "app/StartUp.h"
+#include "app/startup/StartUp.h"
 
 namespace kuvaro {
 

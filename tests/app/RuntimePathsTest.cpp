@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "app/RuntimePaths.h"
+#include "app/startup/RuntimePaths.h"
 
 namespace kuvaro {
 namespace {

@@ -9,9 +9,9 @@
 #include "MonitorRecording.h"
 #include "ProgramFixture.h"
 #include "SoundEvents.h"
-#include "app/CueSoundBank.h"
 #include "app/PlayerSettings.h"
-#include "app/WaveSamples.h"
+#include "app/sound/CueSoundBank.h"
+#include "app/sound/WaveSamples.h"
 
 namespace kuvaro {
 namespace {
@@ -70,7 +70,7 @@ protected:
     }
 
     // Records an arrow that moves the pile, a refused arrow and a Space, 400 ms
-    // apart.
+    // apart. The refused arrow is silent.
     std::vector<double> recordTheThreeKeys() {
         MonitorRecording recording;
         std::string whyNot;
@@ -96,14 +96,14 @@ protected:
     }
 };
 
-TEST_F(SoundWindowTest, AShiftARefusedShiftAndATurnAreHeardInOrder) {
+TEST_F(SoundWindowTest, AShiftAndATurnAreHeardInOrderARefusedShiftIsSilent) {
     ASSERT_NO_FATAL_FAILURE(waitUntilHeard());
     const std::vector<double> recording = recordTheThreeKeys();
     const std::vector<SoundSpan> sounds = FindSounds(recording, Rate);
-    ASSERT_EQ(sounds.size(), 3u);
+    ASSERT_EQ(sounds.size(), 2u);
 
-    const Cue expected[] = {Cue::ShiftMade, Cue::ShiftRefused, Cue::Turn};
-    for (size_t i = 0; i < 3; ++i) {
+    const Cue expected[] = {Cue::ShiftMade, Cue::Turn};
+    for (size_t i = 0; i < 2; ++i) {
         double bestMatch = 0;
         Cue best = Cue::NewGame;
         for (Cue candidate : expected) {
@@ -130,7 +130,7 @@ TEST_F(SoundWindowTest, AfterMTheKeysAreSilentAlsoAfterARestart) {
     EXPECT_FALSE(window().platform().hasCuePlayer());
     press(Qt::Key_M);
     ASSERT_NO_FATAL_FAILURE(waitUntilHeard());
-    EXPECT_EQ(FindSounds(recordTheThreeKeys(), Rate).size(), 3u);
+    EXPECT_EQ(FindSounds(recordTheThreeKeys(), Rate).size(), 2u);
 }
 
 // --mute: silent for this run, the remembered choice untouched; a later M is
@@ -157,7 +157,7 @@ TEST_F(SoundWindowTest, MuteForThisRunLeavesTheConfigurationAsItIs) {
 
     press(Qt::Key_M);
     ASSERT_NO_FATAL_FAILURE(waitUntilHeard());
-    EXPECT_EQ(FindSounds(recordTheThreeKeys(), Rate).size(), 3u);
+    EXPECT_EQ(FindSounds(recordTheThreeKeys(), Rate).size(), 2u);
     press(Qt::Key_M);
     EXPECT_FALSE(PlayerSettings::Load().SoundOn);
 }

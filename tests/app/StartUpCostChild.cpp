@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/StartUp.h"
+#include "app/startup/StartUp.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {

@@ -10,7 +10,7 @@
 
 #include "ModalCloser.h"
 #include "RuntimeCopy.h"
-#include "app/StartUp.h"
+#include "app/startup/StartUp.h"
 
 namespace kuvaro {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <QtEndian>
 
-#include "app/CueSoundBank.h"
-#include "app/WaveSamples.h"
+#include "app/sound/CueSoundBank.h"
+#include "app/sound/WaveSamples.h"
 
 namespace kuvaro {
 namespace {

@@ -56,13 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
                 figureFarAway,
                 [](GameHarness& h) { press(h, VK_RIGHT); },
                 {Cue::ShiftMade}},
-        CueCase{"ShiftRefusedByTheEdge",
+        CueCase{"ShiftRefusedByTheEdgeIsSilent",
                 [](GameHarness& h) {
                     figureFarAway(h);
                     fill(h, {{1, 5}});
                 },
                 [](GameHarness& h) { press(h, VK_LEFT); },
-                {Cue::ShiftRefused}},
+                {}},
         CueCase{"Turn", figureFarAway, [](GameHarness& h) { press(h, VK_SPACE); }, {Cue::Turn}},
         CueCase{"AnyOtherKeyIsSilent", figureFarAway, [](GameHarness& h) { press(h, 'A'); }, {}},
         CueCase{"FlightIsSilent", figureFarAway, oneStep, {}},

@@ -15,9 +15,9 @@ constexpr std::array<GameTimer, GameTimerCount> TickOrder = {
 }  // namespace
 
 std::ostream& operator<<(std::ostream& out, Cue cue) {
-    static constexpr const char* Names[] = {"ShiftMade",      "ShiftRefused", "Turn",
-                                            "Landing",        "RingCutNear",  "RingCutFar",
-                                            "BlockRelocated", "GameOver",     "NewGame"};
+    static constexpr const char* Names[] = {"ShiftMade",   "Turn",       "Landing",
+                                            "RingCutNear", "RingCutFar", "BlockRelocated",
+                                            "GameOver",    "NewGame"};
     return out << Names[static_cast<int>(cue)];
 }
 

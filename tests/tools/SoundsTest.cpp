@@ -1,6 +1,6 @@
 // Runs the sound program into a scratch folder and judges what it writes the way
 // a player would hear it: short, clean at both ends, never clipping, all about
-// equally loud, the refused shift the softest and the ring sounds the richest.
+// equally loud, and the ring sounds the richest.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -11,14 +11,12 @@
 
 #include "SoundMeasures.h"
 #include "WaveFile.h"
+#include "app/sound/CueSoundNames.h"
 
 namespace kuvaro {
 namespace {
 
-const char* const SoundNames[] = {
-    "shift-made.wav", "shift-refused.wav",   "turn.wav",      "landing.wav",  "ring-near.wav",
-    "ring-far.wav",   "block-relocated.wav", "game-over.wav", "new-game.wav",
-};
+const auto& SoundNames = CueSoundNames;
 
 class SoundsTest : public ::testing::Test {
 protected:
@@ -94,13 +92,6 @@ INSTANTIATE_TEST_SUITE_P(Cues, EachSound, ::testing::ValuesIn(SoundNames),
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
-
-TEST_F(SoundsTest, TheRefusedShiftIsTheSoftest) {
-    for (const char* name : SoundNames) {
-        if (std::string(name) == "shift-refused.wav") continue;
-        EXPECT_LT(loudness("shift-refused.wav"), loudness(name)) << name;
-    }
-}
 
 TEST_F(SoundsTest, TheRingSoundsAreTheRichestAndTheFarRingTheFuller) {
     for (const char* name : SoundNames) {

@@ -3,9 +3,9 @@
 #include <QString>
 #include <memory>
 
-#include "About.h"
 #include "RuntimePaths.h"
-#include "TfrmGL.h"
+#include "app/About.h"
+#include "app/TfrmGL.h"
 #include "results/dialogs/NameDialog.h"
 #include "results/dialogs/ResultsDialog.h"
 

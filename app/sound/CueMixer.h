@@ -5,11 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "CueSoundNames.h"
 #include "game/Cue.h"
 
 namespace kuvaro {
-
-constexpr size_t CueCount = static_cast<size_t>(Cue::NewGame) + 1;
 
 // Mixes the game's sounds into one mono stream. Each cue has one voice: a cue
 // started again while it still sounds starts over, so a burst of presses never

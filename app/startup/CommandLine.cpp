@@ -77,33 +77,28 @@ std::optional<CommandLineAnswer> AnswerInformationRequest(const QStringList& arg
 
 }  // namespace
 
-std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments) {
+CommandLineReading ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     DescribeOptions(parser);
     const bool understood = parser.parse(WithoutQtOptions(arguments));
     // A request for help or the version is answered whatever else is there.
-    if (auto answer = AnswerInformationRequest(arguments, parser)) return answer;
-    if (!understood) return Refusal(arguments, parser.errorText());
+    if (auto answer = AnswerInformationRequest(arguments, parser)) return {answer, {}};
+    if (!understood) return {Refusal(arguments, parser.errorText()), {}};
     const QStringList leftover = parser.positionalArguments();
     if (!leftover.isEmpty()) {
-        return Refusal(arguments,
-                       QStringLiteral("Unexpected argument '%1'.").arg(leftover.first()));
+        return {
+            Refusal(arguments, QStringLiteral("Unexpected argument '%1'.").arg(leftover.first())),
+            {}};
     }
-    return std::nullopt;
+    return {std::nullopt, RunOptions{.mute = parser.isSet(MuteOption())}};
 }
 
-bool MuteAsked(const QStringList& arguments) {
-    QCommandLineParser parser;
-    DescribeOptions(parser);
-    parser.parse(WithoutQtOptions(arguments));
-    return parser.isSet(MuteOption());
-}
-
-std::optional<int> AnswerBeforeStart(int argc, char** argv) {
-    const std::optional<CommandLineAnswer> answer = AnswerCommandLine(ArgumentList(argc, argv));
-    if (!answer) return std::nullopt;
-    Print(*answer);
-    return answer->exitStatus;
+std::optional<int> AnswerBeforeStart(int argc, char** argv, RunOptions& options) {
+    const CommandLineReading reading = ReadCommandLine(ArgumentList(argc, argv));
+    options = reading.options;
+    if (!reading.answer) return std::nullopt;
+    Print(*reading.answer);
+    return reading.answer->exitStatus;
 }
 
 }  // namespace kuvaro

@@ -9,10 +9,10 @@
 
 #include "AppIdentity.h"
 #include "CommandLine.h"
-#include "MixingCuePlayer.h"
 #include "ModalBoxes.h"
-#include "PlayerSettings.h"
 #include "WindowSystem.h"
+#include "app/PlayerSettings.h"
+#include "app/sound/MixingCuePlayer.h"
 #include "results/BestBonus.h"
 
 namespace kuvaro {
@@ -101,13 +101,14 @@ int runKuvaro(int argc, char** argv) {
     // No floating-point operation may trap: a division by zero gives an
     // infinity, an invalid operation a NaN.
     fedisableexcept(FE_ALL_EXCEPT);
-    if (const std::optional<int> status = AnswerBeforeStart(argc, argv)) return *status;
+    RunOptions options;
+    if (const std::optional<int> status = AnswerBeforeStart(argc, argv, options)) return *status;
     const std::unique_ptr<QApplication> application = StartOnWindowSystem(argc, argv);
     if (!application) return 1;
     IntroduceToTheDesktop();
     std::unique_ptr<KuvaroProgram> program = KuvaroProgram::start(FindRuntimePaths());
     if (!program) return 1;
-    if (MuteAsked(QCoreApplication::arguments())) program->muteForThisRun();
+    if (options.mute) program->muteForThisRun();
     program->show();
     return QApplication::exec();
 }
