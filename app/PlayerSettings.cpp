@@ -1,5 +1,6 @@
 #include "PlayerSettings.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +13,7 @@ namespace {
 const QString SoundOnKey = QStringLiteral("sound/on");
 const QString VolumeKey = QStringLiteral("sound/volume");
 const QString ScoreShownKey = QStringLiteral("display/score");
+const QString GuideShownKey = QStringLiteral("display/guide");
 
 std::unique_ptr<QSettings> OpenSettings() {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
@@ -56,6 +58,7 @@ PlayerChoices PlayerSettings::Load() {
     choices.SoundOn = ReadSwitch(*settings, SoundOnKey, choices.SoundOn);
     choices.Volume = ReadVolume(*settings);
     choices.ScoreShown = ReadSwitch(*settings, ScoreShownKey, choices.ScoreShown);
+    choices.GuideShown = ReadSwitch(*settings, GuideShownKey, choices.GuideShown);
     return choices;
 }
 
@@ -64,6 +67,7 @@ bool PlayerSettings::Save(const PlayerChoices& choices) {
     settings->setValue(SoundOnKey, choices.SoundOn);
     settings->setValue(VolumeKey, choices.Volume);
     settings->setValue(ScoreShownKey, choices.ScoreShown);
+    settings->setValue(GuideShownKey, choices.GuideShown);
     return Written(*settings);
 }
 
@@ -72,11 +76,16 @@ bool PlayerSettings::SaveChanges(const PlayerChoices& before, const PlayerChoice
     if (after.SoundOn != before.SoundOn) settings->setValue(SoundOnKey, after.SoundOn);
     if (after.Volume != before.Volume) settings->setValue(VolumeKey, after.Volume);
     if (after.ScoreShown != before.ScoreShown) settings->setValue(ScoreShownKey, after.ScoreShown);
+    if (after.GuideShown != before.GuideShown) settings->setValue(GuideShownKey, after.GuideShown);
     return Written(*settings);
 }
 
 QString PlayerSettings::FilePath() {
     return OpenSettings()->fileName();
+}
+
+bool PlayerSettings::FileExists() {
+    return QFileInfo::exists(FilePath());
 }
 
 }  // namespace kuvaro

@@ -21,6 +21,8 @@ public:
     // the player changes another.
     static bool SaveChanges(const PlayerChoices& before, const PlayerChoices& after);
     static QString FilePath();
+    // Whether the file is there: it is not before the game's very first start.
+    static bool FileExists();
 };
 
 }  // namespace kuvaro
