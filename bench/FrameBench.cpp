@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <array>
 #include <stdexcept>
 #include <vector>
 
@@ -64,28 +65,32 @@ FrameFigures measureFrames(const QString& runtimeDir) {
     const std::array<QPoint, 4> figureCells = flyingFigureCells(window.game().state());
 
     warmUpAndCheck(window, figureCells);
-    std::vector<double> game;
-    std::vector<double> withScore;
+    // What a frame shows beyond the rules: nothing, the score, the guide.
+    enum Extra { None, Score, Guide, ExtraCount };
+    std::array<std::vector<double>, ExtraCount> game;
     std::vector<double> bare;
     for (int round = 0; round < Rounds; ++round) {
-        // Each goes first in every other round, so neither always finds the
-        // caches as the other left them.
-        const bool scoreFirst = round % 2 == 1;
-        for (const bool shown : {scoreFirst, !scoreFirst}) {
-            window.setScoreShown(shown);
-            (shown ? withScore : game).push_back(timeGameFrames(window));
+        // Each goes first in turn, so none always finds the caches as
+        // another left them.
+        for (int turn = 0; turn < ExtraCount; ++turn) {
+            const int extra = (round + turn) % ExtraCount;
+            window.setScoreShown(extra == Score);
+            window.setGuideShown(extra == Guide);
+            game[static_cast<std::size_t>(extra)].push_back(timeGameFrames(window));
         }
         bare.push_back(timeBareFrames(window, figureCells));
     }
     window.setScoreShown(false);
+    window.setGuideShown(false);
 
     FrameFigures figures;
     figures.rounds = Rounds;
     figures.framesPerRound = FramesPerRound;
     figures.deviceSize = window.size() * window.devicePixelRatio();
     figures.renderer = rendererName();
-    figures.gameFrameMs = median(game);
-    figures.gameWithScoreMs = median(withScore);
+    figures.gameFrameMs = median(game[None]);
+    figures.gameWithScoreMs = median(game[Score]);
+    figures.gameWithGuideMs = median(game[Guide]);
     figures.bareFrameMs = median(bare);
     return figures;
 }

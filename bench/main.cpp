@@ -35,6 +35,8 @@ void printFrames(const FrameFigures& frames) {
                 frames.gameFrameMs);
     std::printf("frame, game with the score display shown:               median %.3f ms\n",
                 frames.gameWithScoreMs);
+    std::printf("frame, game with the landing guide shown:               median %.3f ms\n",
+                frames.gameWithGuideMs);
     std::printf("frame, bare (400 x list 2, 4 x list 1, clear, swap):     median %.3f ms\n",
                 frames.bareFrameMs);
     std::printf("  (%d interleaved rounds of %d frames each, glFinish in every round)\n",
@@ -45,6 +47,8 @@ void printFrameRatios(const FrameFigures& frames) {
     std::printf("frame ratio: %.2f\n", frames.gameFrameMs / frames.bareFrameMs);
     std::printf("score display cost: %+.1f %% of the frame\n",
                 100.0 * (frames.gameWithScoreMs / frames.gameFrameMs - 1.0));
+    std::printf("landing guide cost: %+.1f %% of the frame\n",
+                100.0 * (frames.gameWithGuideMs / frames.gameFrameMs - 1.0));
 }
 
 void printStartups(const StartupFigures& startups) {
