@@ -116,8 +116,25 @@ TEST_F(HowToPlayWindowTest, ItsPicturesAreDrawnAtTheirPlaces) {
     }
 }
 
+// The largest difference of a colour channel between two pictures of one
+// size beyond the one step that rounding may make: drawn into a buffer of
+// another layout, the software renderer may round a channel the other way.
+int largestDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return 256;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            for (const int d : {p.red() - q.red(), p.green() - q.green(), p.blue() - q.blue()})
+                largest = std::max(largest, std::abs(d) - 1);
+        }
+    }
+    return largest;
+}
+
 // The lesson's frame drawn off the screen is the frame the game window shows
-// for the same picture, pixel for pixel, the guide too.
+// for the same picture, pixel for pixel up to a rounding step, the guide too.
 TEST_F(HowToPlayWindowTest, ItsFramesAreTheGamesOwnFrames) {
     const HowToPlayScene scene = PlayLesson(Lesson::RingAboutToFill);
     for (const bool guide : {false, true}) {
@@ -127,7 +144,7 @@ TEST_F(HowToPlayWindowTest, ItsFramesAreTheGamesOwnFrames) {
         window().makeCurrent();
         const QImage drawn = DrawFrameOffscreen(scene.Before, guide, deviceHeight());
         ASSERT_FALSE(drawn.isNull());
-        EXPECT_TRUE(drawn == shown) << "guide " << guide;
+        EXPECT_EQ(largestDifference(drawn, shown), 0) << "guide " << guide;
     }
     window().setGuideShown(false);
     // Drawing off the screen leaves the window's frame as it was.
