@@ -11,6 +11,7 @@
 #include "FullBoard.h"
 #include "GameWindow.h"
 #include "app/TfrmGL.h"
+#include "view/LandingGuideDrawing.h"
 
 namespace kuvaro {
 
@@ -48,6 +49,28 @@ void warmUpAndCheck(TfrmGL& window, const std::array<QPoint, 4>& figureCells) {
     QObject::disconnect(counting);
     if (swapped != FramesPerRound) throw std::runtime_error("the game's frames were not presented");
     timeBareFrames(window, figureCells);
+}
+
+// The extra's cost in per cent of the frame, from the frames of each round
+// against the plain frames of the same round: a machine whose load changes
+// from round to round moves both alike.
+double medianCostPercent(const std::vector<double>& with, const std::vector<double>& without) {
+    std::vector<double> costs;
+    for (std::size_t round = 0; round < with.size() && round < without.size(); ++round)
+        costs.push_back(100.0 * (with[round] / without[round] - 1.0));
+    return median(costs);
+}
+
+// The guide drawn over and over without the frame under it, per drawing.
+double timeGuideAlone(TfrmGL& window) {
+    constexpr int Drawings = 200;
+    window.makeCurrent();
+    const FramePicture picture = FramePicture::Of(window.game().state());
+    const BenchClock::time_point start = BenchClock::now();
+    for (int drawing = 0; drawing < Drawings; ++drawing)
+        DrawLandingGuide(picture);
+    glFinish();
+    return millisecondsBetween(start, BenchClock::now()) / Drawings;
 }
 
 QString rendererName() {
@@ -92,6 +115,9 @@ FrameFigures measureFrames(const QString& runtimeDir) {
     figures.gameWithScoreMs = median(game[Score]);
     figures.gameWithGuideMs = median(game[Guide]);
     figures.bareFrameMs = median(bare);
+    figures.scoreCostPercent = medianCostPercent(game[Score], game[None]);
+    figures.guideCostPercent = medianCostPercent(game[Guide], game[None]);
+    figures.guideAloneMs = timeGuideAlone(window);
     return figures;
 }
 

@@ -14,6 +14,10 @@ struct FrameFigures {
     double gameWithScoreMs = 0;  // the same with the score display shown
     double gameWithGuideMs = 0;  // the same with the landing guide shown
     double bareFrameMs = 0;
+    // Each round's frames with the extra against its plain frames, median.
+    double scoreCostPercent = 0;
+    double guideCostPercent = 0;
+    double guideAloneMs = 0;  // the guide drawn alone, without its frame
 };
 
 // Times FormPaint_ of a real main window on a full board, plain, with the

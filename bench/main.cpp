@@ -45,10 +45,13 @@ void printFrames(const FrameFigures& frames) {
 
 void printFrameRatios(const FrameFigures& frames) {
     std::printf("frame ratio: %.2f\n", frames.gameFrameMs / frames.bareFrameMs);
-    std::printf("score display cost: %+.1f %% of the frame\n",
-                100.0 * (frames.gameWithScoreMs / frames.gameFrameMs - 1.0));
-    std::printf("landing guide cost: %+.1f %% of the frame\n",
-                100.0 * (frames.gameWithGuideMs / frames.gameFrameMs - 1.0));
+    std::printf("score display cost: %+.1f %% of the frame (median of the rounds' own ratios)\n",
+                frames.scoreCostPercent);
+    std::printf(
+        "landing guide cost: %+.1f %% of the frame (median of the rounds' own ratios);"
+        " drawn alone %.3f ms, %.2f %% of the frame\n",
+        frames.guideCostPercent, frames.guideAloneMs,
+        100.0 * frames.guideAloneMs / frames.gameFrameMs);
 }
 
 void printStartups(const StartupFigures& startups) {
