@@ -7,7 +7,8 @@ namespace kuvaro {
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
+// A carriage return that ends no line (one at the very end) counts as blank.
+constexpr std::string_view kBlanks = " \t\r";
 
 std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(kBlanks);
@@ -16,7 +17,8 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// One line of the text, with its line end ("\n", "\r\n" or none at the end).
+// One line of the text, with its line end ("\n", "\r\n", or none for the
+// last line when the text does not end with one).
 struct Line {
     std::string_view body;
     std::string_view end;
@@ -26,14 +28,15 @@ std::vector<Line> LinesOf(std::string_view text) {
     std::vector<Line> lines;
     while (!text.empty()) {
         const std::size_t newline = text.find('\n');
-        std::string_view line = text.substr(0, newline);
-        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
-        const bool carriage = !line.empty() && line.back() == '\r';
-        const std::size_t bodyLength = line.size() - (carriage ? 1 : 0);
-        const std::size_t endLength =
-            (carriage ? 1 : 0) + (newline == std::string_view::npos ? 0 : 1);
+        if (newline == std::string_view::npos) {
+            lines.push_back({text, {}});  // a carriage return here ends no line
+            break;
+        }
+        const bool carriage = newline > 0 && text[newline - 1] == '\r';
+        const std::size_t bodyLength = newline - (carriage ? 1 : 0);
         lines.push_back(
-            {line.substr(0, bodyLength), std::string_view(line.data() + bodyLength, endLength)});
+            {text.substr(0, bodyLength), text.substr(bodyLength, newline + 1 - bodyLength)});
+        text.remove_prefix(newline + 1);
     }
     return lines;
 }
@@ -237,7 +240,8 @@ std::string WithIniValues(std::string_view text, const IniValues& values) {
     for (const auto& [fullName, value] : values) {
         const auto [group, name] = SplitName(fullName);
         if (const auto line = places.valueLine.find(fullName); line != places.valueLine.end()) {
-            bodies[line->second] = ValueLine(name, value);
+            // The line keeps its own name: "b/c" under "[a]" is "a/b/c" too.
+            bodies[line->second] = ValueLine(MeaningOf(lines[line->second].body).name, value);
         } else if (const auto end = places.groupEnd.find(std::string(group));
                    end != places.groupEnd.end()) {
             joining[end->second] += ValueLine(name, value) + "\n";

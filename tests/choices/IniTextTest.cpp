@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
             std::string("\x8f\xff\x00\x13[\x07=]]\xfe\x01\n\x00\xc3", 14),
             {{"sound/on", "false"}},
             std::string("\x8f\xff\x00\x13[\x07=]]\xfe\x01\n\x00\xc3\n\n[sound]\non=false\n", 33)},
-        MergeCase{"AValueBeforeAnyGroup", "[g]\nk=1\n", {{"top", "2"}}, "top=2\n[g]\nk=1\n"}),
+        MergeCase{"AValueBeforeAnyGroup", "[g]\nk=1\n", {{"top", "2"}}, "top=2\n[g]\nk=1\n"},
+        MergeCase{"ALineKeepsItsOwnName", "[a/b]\nc=1\n", {{"a/b/c", "2"}}, "[a/b]\nc=2\n"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 class IniValueTextTest : public ::testing::TestWithParam<std::string> {};
