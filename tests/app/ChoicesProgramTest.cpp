@@ -29,6 +29,7 @@
 #include <sstream>
 
 #include "../results/OtherUser.h"
+#include "../results/ScratchFiles.h"
 #include "GameProcess.h"
 #include "results/FileDescriptor.h"
 #include "view/OverlayPlaces.h"
@@ -141,13 +142,6 @@ private:
     std::map<std::string, std::string> environment_;
     FileDescriptor lock_;
 };
-
-// Unchanged for ten minutes: a leftover that old is stale.
-void MakeOld(const std::string& path) {
-    const timespec tenMinutesAgo{::time(nullptr) - 600, 0};
-    const timespec times[2] = {tenMinutesAgo, tenMinutesAgo};
-    ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
-}
 
 std::vector<std::string> LeftoversIn(const std::string& folder) {
     std::vector<std::string> found;

@@ -63,7 +63,8 @@ GameProcess::GameProcess(const GameLaunch& launch) {
     // Made before the fork: the child of a process with threads only calls
     // what is safe there.
     std::vector<char*> argv = ArgumentVector(arguments);
-    const int errors = ::open(launch.errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int errors =
+        ::open(launch.errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     const int nothing = ::open("/dev/null", O_RDWR | O_CLOEXEC);
     child_ = ::fork();
     if (child_ == 0) {

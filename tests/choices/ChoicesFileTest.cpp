@@ -21,6 +21,7 @@
 
 #include "../results/FolderSnapshot.h"
 #include "../results/OtherUser.h"
+#include "../results/ScratchFiles.h"
 #include "app/choices/ChoicesFile.h"
 #include "results/FileDescriptor.h"
 
@@ -42,23 +43,6 @@ const std::string kChoices = "config/kuvaro/kuvaro.conf";
 const std::string kLeftover = "config/kuvaro/kuvaro.conf.tmp-abcde12345";
 
 enum class Player { Root, Nobody };
-
-void Write(const std::string& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), bytes.size());
-}
-
-void OwnByNobody(const std::string& path) {
-    const auto nobody = Nobody();
-    ASSERT_TRUE(nobody);
-    ASSERT_EQ(::lchown(path.c_str(), nobody->uid, nobody->gid), 0);
-}
-
-// Unchanged for ten minutes, twice the age that makes a leftover stale.
-void MakeOld(const std::string& path) {
-    const timespec tenMinutesAgo{::time(nullptr) - 600, 0};
-    const timespec times[2] = {tenMinutesAgo, tenMinutesAgo};
-    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
-}
 
 struct WriteCase {
     const char* label;
