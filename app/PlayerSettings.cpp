@@ -22,10 +22,11 @@ namespace {
 // choice a hundred times in a folder the game may not write hears it once.
 void SayOnce(const ChoicesOutcome& outcome) {
     if (outcome.fine()) return;
-    static std::mutex mutex;
-    static std::set<ChoicesTrouble> said;
-    const std::lock_guard lock(mutex);
-    if (!said.insert(outcome.trouble).second) return;
+    // Never destroyed, as the saving thread may still tell of a save at the end.
+    static std::mutex* const mutex = new std::mutex;
+    static std::set<ChoicesTrouble>* const said = new std::set<ChoicesTrouble>;
+    const std::lock_guard lock(*mutex);
+    if (!said->insert(outcome.trouble).second) return;
     std::fprintf(stderr, "%s\n", TroubleLine(outcome).c_str());
 }
 
