@@ -1,0 +1,39 @@
+#include "FullScreenFollower.h"
+
+namespace kuvaro {
+
+void FullScreenFollower::playerWants(bool fullScreen) {
+    wanted_ = fullScreen;
+    askIfNeeded();
+}
+
+void FullScreenFollower::windowSystemTold(bool fullScreen) {
+    const bool wasFullScreen = told_;
+    told_ = fullScreen;
+    if (asked_) {
+        // A passing state while the change is made: the answer is still to come.
+        if (*asked_ != fullScreen) return;
+        asked_.reset();
+        actions_.waitForAnswer(false);
+    } else {
+        // The window system's own change.
+        wanted_ = fullScreen;
+    }
+    if (wasFullScreen && !fullScreen) actions_.restoreWindowedPlace();
+    askIfNeeded();
+}
+
+void FullScreenFollower::answerOverdue() {
+    if (!asked_) return;
+    asked_.reset();
+    wanted_ = told_;
+}
+
+void FullScreenFollower::askIfNeeded() {
+    if (asked_ || wanted_ == told_) return;
+    asked_ = wanted_;
+    actions_.waitForAnswer(true);
+    actions_.ask(wanted_);
+}
+
+}  // namespace kuvaro
