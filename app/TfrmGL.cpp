@@ -193,7 +193,7 @@ void TfrmGL::paintFrame() {
     if (sceneReady_) {
         DrawFrame(picture_);
         if (picture_.Paused) pauseSign_.Draw();
-        if (scoreShown_) scoreDisplay_.Draw(scoreOf(picture_));
+        if (scoreShown_) scoreDisplay_.Draw(scoreOf(picture_), deviceSize());
         noticeSign_.Draw(notice_);
     } else {
         clearToBackground();
@@ -278,6 +278,10 @@ void TfrmGL::applicationStateChanged(Qt::ApplicationState state) {
     // A dialog of the game open at that moment keeps the game as it is.
     if (state == Qt::ApplicationActive || !RC_ || GameDialogIsOpen()) return;
     game_.ApplicationInactive();
+}
+
+QSize TfrmGL::deviceSize() const {
+    return {qRound(width() * devicePixelRatio()), qRound(height() * devicePixelRatio())};
 }
 
 QPoint TfrmGL::devicePoint(const QPointF& logical) const {

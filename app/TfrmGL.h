@@ -108,6 +108,8 @@ private:
     void FormDestroy();
     void paintFrame();
     QPoint devicePoint(const QPointF& logical) const;
+    // The surface drawn on, in device pixels.
+    QSize deviceSize() const;
     void applicationStateChanged(Qt::ApplicationState state);
 
     FrameScheduler frames_;
