@@ -25,6 +25,14 @@ void FullScreenFollower::windowSystemTold(bool fullScreen) {
 
 void FullScreenFollower::answerOverdue() {
     if (!asked_) return;
+    // A compositor may drop a request that came while it still waited for the
+    // window to take the state before (Weston does): it is asked once more.
+    if (!askedAgain_) {
+        askedAgain_ = true;
+        actions_.waitForAnswer(true);
+        actions_.ask(*asked_);
+        return;
+    }
     asked_.reset();
     wanted_ = told_;
 }
@@ -32,6 +40,7 @@ void FullScreenFollower::answerOverdue() {
 void FullScreenFollower::askIfNeeded() {
     if (asked_ || wanted_ == told_) return;
     asked_ = wanted_;
+    askedAgain_ = false;
     actions_.waitForAnswer(true);
     actions_.ask(wanted_);
 }

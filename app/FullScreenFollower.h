@@ -35,8 +35,9 @@ public:
     void playerWants(bool fullScreen);
     // The window system tells the state it has given the window.
     void windowSystemTold(bool fullScreen);
-    // No answer came: the window system did not do what was asked (a
-    // desktop without full screen). The game goes by what it last told.
+    // No answer came: the request is sent once more; after the second, the
+    // window system did not do what was asked (a desktop without full
+    // screen), and the game goes by what it last told.
     void answerOverdue();
 
     // Full screen as the game goes by: as wanted, even while the window
@@ -53,6 +54,7 @@ private:
     bool wanted_ = false;
     bool told_ = false;
     std::optional<bool> asked_;
+    bool askedAgain_ = false;
 };
 
 }  // namespace kuvaro

@@ -56,7 +56,7 @@ TfrmGL::TfrmGL()
     // A window system without full screen never answers; the game then goes
     // by the window as it is.
     fullScreenAnswer_.setSingleShot(true);
-    fullScreenAnswer_.setInterval(2000);
+    fullScreenAnswer_.setInterval(1500);
     connect(&fullScreenAnswer_, &QTimer::timeout, this, [this] { fullScreen_.answerOverdue(); });
     windowedPlaceSettling_.setSingleShot(true);
     windowedPlaceSettling_.setInterval(300);
@@ -146,10 +146,20 @@ ScoreValues TfrmGL::scoreOf(const FramePicture& picture) const {
 }
 
 void TfrmGL::askWindowSystem(bool fullScreen) {
-    if (fullScreen) {
-        showFullScreen();
+    const auto ask = [this, fullScreen] {
+        if (fullScreen) {
+            showFullScreen();
+        } else {
+            showNormal();
+        }
+    };
+    // A request that follows an answer waits for the window to have drawn
+    // itself in the state answered: a compositor acts on a new state only
+    // once the window has taken the one before.
+    if (answeringFullScreen_) {
+        QTimer::singleShot(150, this, ask);
     } else {
-        showNormal();
+        ask();
     }
 }
 
@@ -248,7 +258,11 @@ bool TfrmGL::event(QEvent* event) {
     // record of a request sends no such event).
     const bool toldState = event->type() == QEvent::WindowStateChange && event->spontaneous();
     const bool handled = QWindow::event(event);
-    if (toldState) fullScreen_.windowSystemTold(windowStates().testFlag(Qt::WindowFullScreen));
+    if (toldState) {
+        answeringFullScreen_ = true;
+        fullScreen_.windowSystemTold(windowStates().testFlag(Qt::WindowFullScreen));
+        answeringFullScreen_ = false;
+    }
     return handled;
 }
 

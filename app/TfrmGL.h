@@ -130,6 +130,7 @@ private:
     FullScreenFollower fullScreen_;
     // How long the window system may take to answer a change of full screen.
     QTimer fullScreenAnswer_;
+    bool answeringFullScreen_ = false;
     // The window's own size and place, kept while it stands in them: where it
     // goes back to from full screen.
     QRect windowedGeometry_;

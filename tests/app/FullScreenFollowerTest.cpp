@@ -119,9 +119,24 @@ TEST(FullScreenFollowerTest, AnUnansweredRequestLeavesTheWindowAsItIs) {
     PlayedWindowSystem system;
     system.follower.playerWants(true);
     system.follower.answerOverdue();
+    EXPECT_EQ(system.asked, (std::vector<bool>{true, true})) << "asked once more";
+    system.follower.answerOverdue();
     EXPECT_FALSE(system.follower.fullScreen());
     system.follower.playerWants(true);
-    EXPECT_EQ(system.asked, (std::vector<bool>{true, true}));
+    EXPECT_EQ(system.asked, (std::vector<bool>{true, true, true}));
+}
+
+// A request dropped by the compositor is answered when asked once more.
+TEST(FullScreenFollowerTest, ADroppedRequestIsAnsweredWhenAskedAgain) {
+    PlayedWindowSystem system;
+    system.follower.playerWants(true);
+    system.answerAll();
+    system.follower.playerWants(false);
+    system.follower.answerOverdue();
+    system.follower.windowSystemTold(false);
+    EXPECT_FALSE(system.follower.fullScreen());
+    EXPECT_EQ(system.asked, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(system.placesRestored, 1);
 }
 
 struct RepeatCase {

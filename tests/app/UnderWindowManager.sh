@@ -14,6 +14,11 @@ screen=$1
 shift
 source "$here/../../scripts/xvfb.sh"
 start_private_display "$screen"
+# The display takes connections a moment after its socket appears.
+for _ in $(seq 1 50); do
+    xprop -root >/dev/null 2>&1 && break
+    sleep 0.1
+done
 
 wm_log=$(mktemp)
 wm_home=$(mktemp -d)
