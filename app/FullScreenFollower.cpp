@@ -33,8 +33,10 @@ void FullScreenFollower::answerOverdue() {
         actions_.ask(*asked_);
         return;
     }
+    // The window system does not do what was asked (a desktop without full
+    // screen): the next key may ask again. An answer that still comes is
+    // then the window system's own change, and followed as such.
     asked_.reset();
-    wanted_ = told_;
 }
 
 void FullScreenFollower::askIfNeeded() {

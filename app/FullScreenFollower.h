@@ -37,7 +37,7 @@ public:
     void windowSystemTold(bool fullScreen);
     // No answer came: the request is sent once more; after the second, the
     // window system did not do what was asked (a desktop without full
-    // screen), and the game goes by what it last told.
+    // screen), and nothing more is asked until the next key.
     void answerOverdue();
 
     // Full screen as the game goes by: as wanted, even while the window

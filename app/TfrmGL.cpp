@@ -56,7 +56,7 @@ TfrmGL::TfrmGL()
     // A window system without full screen never answers; the game then goes
     // by the window as it is.
     fullScreenAnswer_.setSingleShot(true);
-    fullScreenAnswer_.setInterval(1500);
+    fullScreenAnswer_.setInterval(3000);
     connect(&fullScreenAnswer_, &QTimer::timeout, this, [this] { fullScreen_.answerOverdue(); });
     windowedPlaceSettling_.setSingleShot(true);
     windowedPlaceSettling_.setInterval(300);

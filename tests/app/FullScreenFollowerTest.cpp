@@ -113,17 +113,23 @@ TEST(FullScreenFollowerTest, APassingStateIsNoAnswer) {
     EXPECT_EQ(system.asked, (std::vector<bool>{true, false}));
 }
 
-// A desktop without full screen never answers: the game goes by the window as
-// it is, and the next F11 asks again.
-TEST(FullScreenFollowerTest, AnUnansweredRequestLeavesTheWindowAsItIs) {
+// A desktop without full screen never answers: after asking once more, the
+// game waits for the next key, which asks again; an answer that comes late
+// after all is followed.
+TEST(FullScreenFollowerTest, AnUnansweredRequestWaitsForTheNextKey) {
     PlayedWindowSystem system;
     system.follower.playerWants(true);
     system.follower.answerOverdue();
     EXPECT_EQ(system.asked, (std::vector<bool>{true, true})) << "asked once more";
     system.follower.answerOverdue();
-    EXPECT_FALSE(system.follower.fullScreen());
+    system.follower.playerWants(false);
     system.follower.playerWants(true);
     EXPECT_EQ(system.asked, (std::vector<bool>{true, true, true}));
+    system.follower.answerOverdue();
+    system.follower.answerOverdue();
+    system.follower.windowSystemTold(true);
+    EXPECT_TRUE(system.follower.fullScreen());
+    EXPECT_EQ(system.asked.size(), 4u);
 }
 
 // A request dropped by the compositor is answered when asked once more.

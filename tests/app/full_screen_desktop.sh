@@ -58,10 +58,18 @@ state() {
         echo windowed
     fi
 }
-# Waits until the window has held its state and geometry for a second (at
-# most eight seconds), and prints them.
+# Waits until the window shows the state wanted, if given (at most ten
+# seconds: a loaded machine may be slow to answer), then until it has held
+# its state and geometry for a second (at most eight seconds more), and
+# prints them.
 settled() {
-    local last= now= still=0
+    local wanted=${1:-} last= now= still=0
+    if [ -n "$wanted" ]; then
+        for _ in $(seq 1 100); do
+            [ "$(state) $(geometry)" = "$wanted" ] && break
+            sleep 0.1
+        done
+    fi
     for _ in $(seq 1 80); do
         now="$(state) $(geometry)"
         if [ "$now" = "$last" ]; then
@@ -75,8 +83,16 @@ settled() {
     done
     echo "$now"
 }
+# Real key presses go to the window that has the keyboard's focus: the game's
+# window is activated, and the keys wait until the focus is really there (a
+# window manager may hand it on a moment after a change of full screen).
 keys() {
-    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window"
+    for _ in $(seq 1 30); do
+        xdotool windowactivate --sync "$window" >/dev/null 2>&1 ||
+            xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+        sleep 0.1
+    done
     xdotool key --clearmodifiers "$@"
 }
 f11_storm() {
@@ -113,9 +129,9 @@ row() {
     for step in "$@"; do
         action=${step% => *}
         wanted=${step##* => }
-        eval "$action"
-        seen=$(settled)
         if [ "$wanted" = full ]; then expected="full $full_geometry"; else expected="windowed $own_geometry"; fi
+        eval "$action"
+        seen=$(settled "$expected")
         if [ "$seen" = "$expected" ]; then
             steps+=("$wanted")
         else
