@@ -3,7 +3,9 @@
 // comes when another program takes the focus.
 #include <GL/gl.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QExposeEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -160,6 +162,44 @@ TEST_F(PauseWindowTest, F1OpensTheAboutDialogModally) {
     ASSERT_EQ(closer.seen().size(), 1u);
     EXPECT_EQ(closer.seen()[0].className, "kuvaro::TFormA");
     EXPECT_TRUE(timers().isActive(GameTimer::Timer1));
+}
+
+// The About ball clicked during a pause: under the dialog, even when the
+// window is exposed again while the dialog is open, the frame is the game's
+// without the sign, and the clock runs.
+TEST_F(PauseWindowTest, TheAboutBallOpensItsDialogOverTheBoardWithoutTheSign) {
+    removeFigure();
+    window().platform().startTimer(GameTimer::TimerSec);  // the figure stays still
+    const QImage unpaused = frameNow();
+    QTest::keyClick(&window(), Qt::Key_P);
+    ASSERT_TRUE(state().Paused);
+    const QImage paused = frameNow();
+    ASSERT_FALSE(paused == unpaused);
+
+    QImage underTheDialog;
+    bool clockRan = false;
+    ModalCloser player([&](QDialog& about) {
+        // The window drawn again for the window system, as when the dialog
+        // moves over it, and read back before the next frame.
+        QExposeEvent expose(QRegion(QRect(QPoint(), window().size())));
+        QCoreApplication::sendEvent(&window(), &expose);
+        underTheDialog = lastFrame();
+        clockRan = timers().isActive(GameTimer::TimerSec);
+        ModalCloser::clickButton(about, "Button1");
+    });
+    const QPoint aboutBall = windowPointOf(-7.8, -8.3, 1.04);
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, aboutBall);
+    ASSERT_EQ(player.seen().size(), 1u);
+    EXPECT_FALSE(state().Paused);
+    EXPECT_TRUE(clockRan);
+    const SignArea area = signAreaOf(underTheDialog);
+    int panel = 0;
+    for (int y = area.inside.top(); y <= area.inside.bottom(); ++y) {
+        for (int x = area.inside.left(); x <= area.inside.right(); ++x)
+            panel += isPanel(underTheDialog.pixelColor(x, y));
+    }
+    EXPECT_EQ(panel, 0) << "the sign under the dialog";
+    EXPECT_TRUE(underTheDialog == unpaused);
 }
 
 TEST_F(PauseWindowTest, CtrlQEndsTheProgramWithStatusZero) {
