@@ -14,6 +14,7 @@
 #include "WindowWaits.h"
 #include "app/TfrmGL.h"
 #include "app/sound/MixingCuePlayer.h"
+#include "app/sound/SoundModule.h"
 
 namespace kuvaro {
 
@@ -78,6 +79,7 @@ bool warmUp(TfrmGL& window, MonitorEar& ear) {
 void measureMixer(TfrmGL& window, MonitorEar& ear, OnsetFigures& figures) {
     auto handed = std::make_shared<HandedClock>(0);
     window.platform().setCuePlayer(std::make_unique<MixingCuePlayer>(
+        SoundModuleCandidates(KUVARO_RUNTIME_DIR "/"),
         [handed](Cue) { handed->store(BenchClock::now().time_since_epoch().count()); }));
     if (!warmUp(window, ear)) return;
     const PressTimes times = pressSpaces(window, ear, handed.get());

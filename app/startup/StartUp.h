@@ -36,7 +36,7 @@ private:
     bool createMainWindow(const std::string& pictureDir);
     void createDialogs(const RuntimePaths& paths);
     void connectDialogs();
-    void startSoundAfterFirstFrame();
+    void startSoundAfterFirstFrame(const std::string& programDir);
     void showResultsModally();
 
     std::unique_ptr<TfrmGL> frmGL_;

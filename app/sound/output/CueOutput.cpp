@@ -1,0 +1,156 @@
+#include "CueOutput.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QMediaDevices>
+#include <string>
+#include <vector>
+
+#include "app/sound/CueSoundBank.h"
+
+namespace kuvaro {
+
+namespace {
+
+// The output's buffer: short, so that a cue started while another sounds
+// waits behind little, and long enough to ride over a busy moment.
+constexpr int BufferMs = 40;
+constexpr int FeedEveryMs = 5;
+// A cue that waited this long (the output was slow to open) is dropped.
+constexpr std::chrono::milliseconds StaleAfter{150};
+// Quiet for this long, the output closes: an open output keeps the audio
+// library and the server busy even while it plays nothing.
+constexpr int CloseWhenQuietForMs = 1500;
+constexpr int TryAgainEveryMs = 1000;
+
+QAudioFormat CueFormat() {
+    QAudioFormat format;
+    format.setSampleRate(CueSampleRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
+// Handed to the event loop: a sink's own end may process events, which must
+// not run inside the output's handling of a cue or of the sink's signal.
+void DisposeOf(std::unique_ptr<QAudioSink> sink) {
+    if (!sink) return;
+    sink->disconnect();
+    sink.release()->deleteLater();
+}
+
+}  // namespace
+
+CueOutput::CueOutput(CueOutputOptions options) : options_(std::move(options)) {
+    feeder_.setInterval(FeedEveryMs);
+    feeder_.setTimerType(Qt::PreciseTimer);
+    connect(&feeder_, &QTimer::timeout, this, &CueOutput::feed);
+    closer_.setSingleShot(true);
+    closer_.setInterval(CloseWhenQuietForMs);
+    connect(&closer_, &QTimer::timeout, this, &CueOutput::closeSink);
+    retry_.setInterval(TryAgainEveryMs);
+    connect(&retry_, &QTimer::timeout, this, &CueOutput::tryAgain);
+
+    const bool allSounds = LoadCueSounds(mixer_);
+    // Asking for the default output connects to the audio server now rather
+    // than at the first cue.
+    if (QMediaDevices::defaultAudioOutput().isNull()) {
+        lose("no audio output was found");
+    } else if (!allSounds) {
+        options_.say("some of the game's sounds are missing; those cues are silent");
+    }
+}
+
+CueOutput::~CueOutput() {
+    closeSink();
+}
+
+void CueOutput::play(Cue cue, Clock::time_point asked) {
+    if (Clock::now() - asked > StaleAfter || !repeats_.letThrough(cue, asked)) return;
+    if (retry_.isActive()) return;
+    if (!sink_ && !openSink()) return lose("the audio output failed");
+    mixer_.start(cue);
+    if (!mixer_.sounding()) return;
+    closer_.stop();
+    // The output may be full for a moment: the cue's onset is the first
+    // write after it starts, now or at a later feed.
+    awaitingOnset_ = cue;
+    feed();
+    feeder_.start();
+}
+
+bool CueOutput::openSink() {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) return false;
+    auto sink = std::make_unique<QAudioSink>(device, CueFormat());
+    sink->setBufferSize(CueSampleRate * BufferMs / 1000 * 2);
+    QIODevice* started = sink->start();
+    if (!started || sink->error() != QAudio::NoError) {
+        DisposeOf(std::move(sink));
+        return false;
+    }
+    connect(sink.get(), &QAudioSink::stateChanged, this, &CueOutput::outputStateChanged);
+    sink_ = std::move(sink);
+    device_ = started;
+    return true;
+}
+
+void CueOutput::closeSink() {
+    feeder_.stop();
+    closer_.stop();
+    device_ = nullptr;
+    // Taken out first: closing may process events, and a cue among them
+    // opens an output of its own.
+    std::unique_ptr<QAudioSink> closing = std::move(sink_);
+    if (closing) closing->disconnect(this);
+}
+
+void CueOutput::feed() {
+    if (!device_) return feeder_.stop();
+    const qsizetype frames = sink_->bytesFree() / 2;
+    if (frames > 0) {
+        std::vector<int16_t> block(static_cast<size_t>(frames));
+        const size_t sounding = mixer_.mix(block.data(), block.size());
+        const qint64 written = device_->write(reinterpret_cast<const char*>(block.data()),
+                                              static_cast<qint64>(sounding * 2));
+        if (written > 0) tellOnset();
+    }
+    // Nothing more is written once all is said: the output runs dry and the
+    // next cue goes out at once instead of behind a queue of silence.
+    if (mixer_.sounding()) return;
+    feeder_.stop();
+    closer_.start();
+}
+
+void CueOutput::tellOnset() {
+    if (!awaitingOnset_) return;
+    if (options_.onset) options_.onset(*awaitingOnset_);
+    awaitingOnset_.reset();
+}
+
+void CueOutput::outputStateChanged() {
+    // Running dry between sounds is expected; a stop with an error is not.
+    if (sink_ && sink_->state() == QAudio::StoppedState && sink_->error() != QAudio::NoError)
+        lose("the audio output stopped");
+}
+
+void CueOutput::lose(const char* reason) {
+    feeder_.stop();
+    closer_.stop();
+    device_ = nullptr;
+    DisposeOf(std::move(sink_));
+    awaitingOnset_.reset();
+    options_.say(std::string(reason) + "; the game plays on without sound until it is back");
+    retry_.start();
+}
+
+void CueOutput::tryAgain() {
+    // The audio library reconnects to a server that came back by itself, a
+    // few seconds later; until then no output opens.
+    if (!openSink()) return;
+    retry_.stop();
+    closer_.start();
+}
+
+}  // namespace kuvaro
