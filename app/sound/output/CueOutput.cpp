@@ -13,9 +13,9 @@ namespace kuvaro {
 
 namespace {
 
-// The output's buffer: short, so that a cue started while another sounds
-// waits behind little, and long enough to ride over a busy moment.
-constexpr int BufferMs = 40;
+// The output's buffer, kept full: short, so that a cue waits behind little,
+// and long enough that a busy moment of the thread does not run it dry.
+constexpr int BufferMs = 25;
 constexpr int FeedEveryMs = 5;
 // A cue that waited this long (the output was slow to open) is dropped.
 constexpr std::chrono::milliseconds StaleAfter{150};
@@ -46,9 +46,6 @@ CueOutput::CueOutput(CueOutputOptions options) : options_(std::move(options)) {
     feeder_.setInterval(FeedEveryMs);
     feeder_.setTimerType(Qt::PreciseTimer);
     connect(&feeder_, &QTimer::timeout, this, &CueOutput::feed);
-    closer_.setSingleShot(true);
-    closer_.setInterval(CloseWhenQuietForMs);
-    connect(&closer_, &QTimer::timeout, this, &CueOutput::closeSink);
     retry_.setInterval(TryAgainEveryMs);
     connect(&retry_, &QTimer::timeout, this, &CueOutput::tryAgain);
 
@@ -72,12 +69,11 @@ void CueOutput::play(Cue cue, Clock::time_point asked) {
     if (!sink_ && !openSink()) return lose("the audio output failed");
     mixer_.start(cue);
     if (!mixer_.sounding()) return;
-    closer_.stop();
+    quietFrames_ = 0;
     // The output may be full for a moment: the cue's onset is the first
     // write after it starts, now or at a later feed.
     awaitingOnset_ = cue;
     feed();
-    feeder_.start();
 }
 
 bool CueOutput::openSink() {
@@ -93,12 +89,13 @@ bool CueOutput::openSink() {
     connect(sink.get(), &QAudioSink::stateChanged, this, &CueOutput::outputStateChanged);
     sink_ = std::move(sink);
     device_ = started;
+    quietFrames_ = 0;
+    feeder_.start();
     return true;
 }
 
 void CueOutput::closeSink() {
     feeder_.stop();
-    closer_.stop();
     device_ = nullptr;
     // Taken out first: closing may process events, and a cue among them
     // opens an output of its own.
@@ -108,19 +105,18 @@ void CueOutput::closeSink() {
 
 void CueOutput::feed() {
     if (!device_) return feeder_.stop();
+    // Silence is written between sounds too: an output that runs dry skips
+    // the start of the next sound written to it, which clicks. Once all has
+    // been quiet for a while it closes, and opens afresh for the next cue.
     const qsizetype frames = sink_->bytesFree() / 2;
-    if (frames > 0) {
-        std::vector<int16_t> block(static_cast<size_t>(frames));
-        const size_t sounding = mixer_.mix(block.data(), block.size());
-        const qint64 written = device_->write(reinterpret_cast<const char*>(block.data()),
-                                              static_cast<qint64>(sounding * 2));
-        if (written > 0) tellOnset();
-    }
-    // Nothing more is written once all is said: the output runs dry and the
-    // next cue goes out at once instead of behind a queue of silence.
-    if (mixer_.sounding()) return;
-    feeder_.stop();
-    closer_.start();
+    if (frames <= 0) return;
+    std::vector<int16_t> block(static_cast<size_t>(frames));
+    const size_t sounding = mixer_.mix(block.data(), block.size());
+    if (device_->write(reinterpret_cast<const char*>(block.data()), frames * 2) > 0 && sounding > 0)
+        tellOnset();
+    quietFrames_ = sounding > 0 ? 0 : quietFrames_ + static_cast<size_t>(frames);
+    if (quietFrames_ >= static_cast<size_t>(CueSampleRate / 1000 * CloseWhenQuietForMs))
+        closeSink();
 }
 
 void CueOutput::tellOnset() {
@@ -137,7 +133,6 @@ void CueOutput::outputStateChanged() {
 
 void CueOutput::lose(const char* reason) {
     feeder_.stop();
-    closer_.stop();
     device_ = nullptr;
     DisposeOf(std::move(sink_));
     awaitingOnset_.reset();
@@ -150,7 +145,6 @@ void CueOutput::tryAgain() {
     // few seconds later; until then no output opens.
     if (!openSink()) return;
     retry_.stop();
-    closer_.start();
 }
 
 }  // namespace kuvaro

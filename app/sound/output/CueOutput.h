@@ -15,9 +15,9 @@ class QIODevice;
 namespace kuvaro {
 
 // The sound output, on the sound's thread: the game's sounds, mixed and
-// written to the system's default audio output a few milliseconds at a time,
-// only while something sounds. Between sounds the output is closed, so that
-// nothing runs while all is quiet; it opens again for the next cue. When the
+// written to the system's default audio output a few milliseconds at a time.
+// Once all has been quiet for a moment the output closes, so that nothing
+// runs while the game is silent; it opens again for the next cue. When the
 // output is lost (the audio server ends or restarts) it says so once and
 // tries again every second, so that the sound comes back by itself.
 class CueOutput : public QObject, public CueOutputPort {
@@ -44,9 +44,10 @@ private:
     std::unique_ptr<QAudioSink> sink_;
     QIODevice* device_ = nullptr;
     QTimer feeder_{this};
-    QTimer closer_{this};
     QTimer retry_{this};
     std::optional<Cue> awaitingOnset_;
+    // Silence written since the last sound.
+    size_t quietFrames_ = 0;
 };
 
 }  // namespace kuvaro
