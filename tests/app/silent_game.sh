@@ -59,11 +59,14 @@ esac
 
 mkdir -m 700 "$scratch/runtime" "$scratch/config"
 home=$scratch/config
+config=$scratch/config
 if [ "$case" = home ]; then
-    # A home the player may read but not write; the runtime folder is theirs.
+    # A home the player may read but not write, its configuration folder
+    # within it; the runtime folder is theirs.
     mkdir -m 555 "$scratch/home"
     home=$scratch/home
-    chown nobody "$scratch/runtime" "$scratch/config"
+    config=$home/.config
+    chown nobody "$scratch/runtime"
     player=(runuser -u nobody --)
 fi
 # A copy of the program, its pictures and its sound module, so that its
@@ -88,7 +91,7 @@ loudest_heard() {
 [ -n "${KUVARO_TEST_SINK:-}" ] && [ "$case" != mute ] && [ "$case" != none ] && record
 
 "${player[@]}" env -u KUVARO_TEST_SINK HOME="$home" PULSE_SERVER="$server" \
-    XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config" DISPLAY="$DISPLAY" \
+    XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$config" DISPLAY="$DISPLAY" \
     "$scratch/$(basename "$program")" >"$scratch/out" 2>"$scratch/err" &
 game_pid=$!
 
