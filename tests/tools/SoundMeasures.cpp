@@ -115,4 +115,24 @@ int partialCount(const std::vector<double>& samples, int sampleRate) {
     return partials;
 }
 
+double dominantHertz(const std::vector<double>& samples, int sampleRate) {
+    const std::vector<double> spectrum = spectrumDb(samples);
+    const double binHertz = sampleRate / (2.0 * static_cast<double>(spectrum.size()));
+    const auto strongest = std::max_element(spectrum.begin() + 1, spectrum.end());
+    return binHertz * static_cast<double>(strongest - spectrum.begin());
+}
+
+double spectralCentroidHertz(const std::vector<double>& samples, int sampleRate) {
+    const std::vector<double> spectrum = spectrumDb(samples);
+    const double binHertz = sampleRate / (2.0 * static_cast<double>(spectrum.size()));
+    double weighted = 0;
+    double total = 0;
+    for (size_t i = 1; i < spectrum.size(); ++i) {
+        const double power = std::pow(10, spectrum[i] / 10);
+        weighted += power * binHertz * static_cast<double>(i);
+        total += power;
+    }
+    return total > 0 ? weighted / total : 0;
+}
+
 }  // namespace kuvaro

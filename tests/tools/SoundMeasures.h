@@ -23,4 +23,12 @@ double largestEdgeStep(const std::vector<double>& samples, int sampleRate, doubl
 // side of them. A bare sine has one; a chord of rich tones has many.
 int partialCount(const std::vector<double>& samples, int sampleRate);
 
+// The frequency of the strongest peak of the sound's spectrum: the pitch the
+// ear takes from it.
+double dominantHertz(const std::vector<double>& samples, int sampleRate);
+
+// The spectrum's centre of gravity, weighted by power: low for a dull sound,
+// high for a bright one.
+double spectralCentroidHertz(const std::vector<double>& samples, int sampleRate);
+
 }  // namespace kuvaro
