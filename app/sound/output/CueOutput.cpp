@@ -15,7 +15,7 @@ namespace {
 
 // The output's buffer, kept full: short, so that a cue waits behind little,
 // and long enough that a busy moment of the thread does not run it dry.
-constexpr int BufferMs = 25;
+constexpr int BufferMs = 50;
 constexpr int FeedEveryMs = 5;
 // A cue that waited this long (the output was slow to open) is dropped.
 constexpr std::chrono::milliseconds StaleAfter{150};

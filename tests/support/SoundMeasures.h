@@ -1,11 +1,24 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace kuvaro {
 
 // Measures of a sound the way a listener would judge it, for the tests of the
 // game's sounds. Samples are in -1..1.
+
+// The largest step between neighbouring samples beyond the sound's own slope,
+// |x[i] - 2 x[i-1] + x[i-2]|: a sound that starts from silence jumps by its
+// first sample, one cut off by its last, while a smooth sound only bends a
+// little from one sample to the next.
+double largestJump(const std::vector<double>& samples);
+
+// Where sounds begin, heard as a listener would: the 5 ms blocks whose level
+// rises 9 dB or more above the quieter of the two before them, to above
+// -45 dBFS, at least 30 ms after the last. A sound started again before the
+// last one died away counts, as the ear hears it.
+std::vector<size_t> onsets(const std::vector<double>& samples, int sampleRate);
 
 // dBFS of the largest sample.
 double peakDb(const std::vector<double>& samples);
