@@ -75,7 +75,7 @@ std::vector<size_t> onsets(const std::vector<double>& samples, int sampleRate) {
         for (size_t i = start; i < start + block; ++i)
             sum += samples[i] * samples[i];
         const double level = 10 * std::log10(std::max(sum / static_cast<double>(block), 1e-20));
-        const bool rises = level > -45 && level - std::min(previous, beforePrevious) >= 9;
+        const bool rises = level > -45 && level - std::min(previous, beforePrevious) >= 6;
         if (rises && (found.empty() || start - found.back() >= apart)) found.push_back(start);
         beforePrevious = previous;
         previous = level;

@@ -15,7 +15,7 @@ namespace kuvaro {
 double largestJump(const std::vector<double>& samples);
 
 // Where sounds begin, heard as a listener would: the 5 ms blocks whose level
-// rises 9 dB or more above the quieter of the two before them, to above
+// rises 6 dB or more above the quieter of the two before them, to above
 // -45 dBFS, at least 30 ms after the last. A sound started again before the
 // last one died away counts, as the ear hears it.
 std::vector<size_t> onsets(const std::vector<double>& samples, int sampleRate);
