@@ -16,6 +16,7 @@
 
 #include "BareStartupWindow.h"
 #include "GameClientSize.h"
+#include "SameFirstFrameWindow.h"
 #include "StartupChildren.h"
 #include "WindowWaits.h"
 #include "app/About.h"
@@ -88,7 +89,7 @@ void addStep(StepSamples& steps, const std::string& what, double ms) {
 
 void runStepsChild(const QStringList& arguments, StepSamples& steps) {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), arguments);
+    child.start(startupChildProgram(), arguments);
     if (!child.waitForFinished(ShowTimeoutMs + 10000) || child.exitCode() != 0) {
         std::printf("  a step child failed: %s\n", child.readAllStandardError().constData());
         return;
@@ -166,14 +167,33 @@ int runBareStepsChild(int argc, char** argv, BenchClock::time_point mainEntry) {
     return 0;
 }
 
+int runSameFrameStepsChild(int argc, char** argv, BenchClock::time_point mainEntry,
+                           const char* runtimeDir) {
+    StepClock clock(mainEntry);
+    QGuiApplication application(argc, argv);
+    clock.lap("application (QGuiApplication)");
+    SameFirstFrameWindow window(gameClientSize(), std::string(runtimeDir) + "/");
+    clock.lap("window, context, pictures and lists");
+    FirstExposeStamp expose;
+    window.installEventFilter(&expose);
+    if (!waitForFirstSwap(window)) return 2;
+    const BenchClock::time_point swapped = BenchClock::now();
+    clock.lapAt(expose.stamp, "show to the first expose event");
+    clock.lapAt(swapped, "first expose to the swapped frame: the first frame drawn");
+    return 0;
+}
+
 void printStartupSteps(const char* runtimeDir) {
     StepSamples game;
+    StepSamples sameFrame;
     StepSamples bare;
     for (int child = 0; child < ChildrenEach; ++child) {
         runStepsChild({StartupChildFlag, GameStepsMode, runtimeDir}, game);
+        runStepsChild({StartupChildFlag, SameFrameStepsMode, runtimeDir}, sameFrame);
         runStepsChild({StartupChildFlag, BareStepsMode}, bare);
     }
     printSteps("start-up steps of the game (medians, from main's entry):", game);
+    printSteps("start-up steps of the same first frame without the game (medians):", sameFrame);
     printSteps("start-up steps of the bare window (medians, from main's entry):", bare);
 }
 
