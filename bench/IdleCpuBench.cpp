@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
+#include "BenchRuntimeDir.h"
 #include "WindowWaits.h"
 
 namespace kuvaro {
@@ -49,17 +50,17 @@ double cpuSeconds(qint64 pid) {
     return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
-// A private copy of the program, its pictures and its sound module, with a
-// configuration of its own.
+// A private copy of the program beside the game's pictures, an empty results
+// file and its sound module, with a configuration of its own.
 class ProgramCopy {
 public:
     ProgramCopy(const QString& program, bool soundOn) {
         const QDir from = QFileInfo(program).dir();
-        QStringList names = QStringLiteral(KUVARO_PICTURE_NAMES).split(',');
-        names << QFileInfo(program).fileName() << QStringLiteral(KUVARO_SOUND_MODULE_NAME);
-        for (const QString& name : names)
-            QFile::copy(from.filePath(name), folder_.filePath(name));
-        program_ = folder_.filePath(QFileInfo(program).fileName());
+        const QDir to(runtime_.path());
+        for (const QString& name :
+             {QFileInfo(program).fileName(), QStringLiteral(KUVARO_SOUND_MODULE_NAME)})
+            QFile::copy(from.filePath(name), to.filePath(name));
+        program_ = to.filePath(QFileInfo(program).fileName());
         QDir(configuration_.path()).mkpath(QStringLiteral("kuvaro"));
         QFile file(configuration_.filePath(QStringLiteral("kuvaro/kuvaro.conf")));
         if (!file.open(QIODevice::WriteOnly))
@@ -70,7 +71,7 @@ public:
     QString configuration() const { return configuration_.path(); }
 
 private:
-    QTemporaryDir folder_;
+    BenchRuntimeDir runtime_;
     QTemporaryDir configuration_;
     QString program_;
 };

@@ -26,9 +26,10 @@ game_pid=
 mute_pid=
 recorder_pid=
 cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    [ -n "$mute_pid" ] && kill "$mute_pid" 2>/dev/null
-    [ -n "$recorder_pid" ] && kill "$recorder_pid" 2>/dev/null
+    # Any of them may have ended already.
+    for pid in "$game_pid" "$mute_pid" "$recorder_pid"; do
+        [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+    done
     rm -rf "$scratch"
 }
 trap cleanup EXIT

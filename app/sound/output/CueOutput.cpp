@@ -16,12 +16,12 @@ namespace {
 // The output's buffer, kept full: short, so that a cue waits behind little,
 // and long enough that a busy moment of the thread does not run it dry.
 constexpr int BufferMs = 50;
-constexpr int FeedEveryMs = 5;
+constexpr int FeedEveryMs = 10;
 // A cue that waited this long (the output was slow to open) is dropped.
 constexpr std::chrono::milliseconds StaleAfter{150};
 // Quiet for this long, the output closes: an open output keeps the audio
 // library and the server busy even while it plays nothing.
-constexpr int CloseWhenQuietForMs = 1500;
+constexpr int CloseWhenQuietForMs = 500;
 constexpr int TryAgainEveryMs = 1000;
 
 QAudioFormat CueFormat() {
