@@ -2,7 +2,8 @@
 // and bursts of arrow presses with the frames drawn at once (as before) and
 // paced to the window's updates. Run it under a display; its last lines are
 // the ratios. With --startup-steps it prints instead where the start-up time
-// goes; with --burst it runs the bursts alone, with --frames the frames; with
+// goes; with --burst it runs the bursts alone, with --frames the frames, with
+// --startup the start-ups and their ratios; with
 // --sound it times the sound's onset alone (on the private audio server of
 // tests/app/on_private_pulse.sh; without it the onset is not measured); with
 // --idle-cpu [SECONDS [PROGRAM]] it measures the real program's CPU, paused
@@ -32,6 +33,7 @@ constexpr const char* BurstFlag = "--burst";
 constexpr const char* FramesFlag = "--frames";
 constexpr const char* SoundFlag = "--sound";
 constexpr const char* IdleCpuFlag = "--idle-cpu";
+constexpr const char* StartupFlag = "--startup";
 constexpr int IdleCpuSeconds = 60;
 
 void printFrames(const FrameFigures& frames) {
@@ -65,6 +67,17 @@ void printStartups(const StartupFigures& startups) {
                 startups.bareMs, startups.bareFromSpawnMs);
     std::printf("  (%d fresh processes of each, interleaved; timed from main's entry)\n",
                 startups.samplesEach);
+}
+
+void printStartupRatios(const StartupFigures& startups) {
+    std::printf("startup ratio: %.2f\n", startups.gameMs / startups.bareMs);
+    std::printf("startup ratio, same first frame: %.2f\n", startups.gameMs / startups.sameFrameMs);
+    std::printf("startup ratios from spawn: %.2f, same first frame: %.2f\n",
+                startups.gameFromSpawnMs / startups.bareFromSpawnMs,
+                startups.gameFromSpawnMs / startups.sameFrameFromSpawnMs);
+    std::printf("startup ratio, sound off: %.2f\n", startups.gameSoundOffMs / startups.bareMs);
+    std::printf("startup, sound on over sound off: %.2f\n",
+                startups.gameMs / startups.gameSoundOffMs);
 }
 
 void printOnsets(const OnsetFigures& onsets) {
@@ -147,6 +160,12 @@ int runBench(int argc, char** argv) {
         printStartupSteps(runtime.path().toLocal8Bit().constData());
         return 0;
     }
+    if (wantsFlag(argc, argv, StartupFlag)) {
+        const StartupFigures startups = measureStartups(runtime.path());
+        printStartups(startups);
+        printStartupRatios(startups);
+        return 0;
+    }
     if (wantsFlag(argc, argv, IdleCpuFlag)) {
         printIdleCpu(argc, argv);
         return 0;
@@ -174,14 +193,7 @@ int runBench(int argc, char** argv) {
     const OnsetFigures onsets = measureCueOnsets(runtime.path());
     printOnsets(onsets);
     printFrameRatios(frames);
-    std::printf("startup ratio: %.2f\n", startups.gameMs / startups.bareMs);
-    std::printf("startup ratio, same first frame: %.2f\n", startups.gameMs / startups.sameFrameMs);
-    std::printf("startup ratios from spawn: %.2f, same first frame: %.2f\n",
-                startups.gameFromSpawnMs / startups.bareFromSpawnMs,
-                startups.gameFromSpawnMs / startups.sameFrameFromSpawnMs);
-    std::printf("startup ratio, sound off: %.2f\n", startups.gameSoundOffMs / startups.bareMs);
-    std::printf("startup, sound on over sound off: %.2f\n",
-                startups.gameMs / startups.gameSoundOffMs);
+    printStartupRatios(startups);
     printBurstRatios(bursts);
     return 0;
 }
