@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "view/ContextFormat.h"
 #include "view/FrameDrawing.h"
 #include "view/Scene.h"
 
@@ -27,26 +26,14 @@ FramePicture StartingPicture() {
 }  // namespace
 
 SameFirstFrameWindow::SameFirstFrameWindow(QSize clientSize, const std::string& pictureDir)
-    : picture_(StartingPicture()) {
-    setSurfaceType(QWindow::OpenGLSurface);
-    setFormat(GameSurfaceFormat());
-    resize(clientSize);
-    create();
-    context_ = std::make_unique<QOpenGLContext>();
-    context_->setFormat(requestedFormat());
-    context_->create();
-    context_->makeCurrent(this);
+    : BareStartupWindow(clientSize), picture_(StartingPicture()) {
     SetupScene(pictureDir);
 }
 
-void SameFirstFrameWindow::exposeEvent(QExposeEvent*) {
-    if (swapped_ || !isExposed() || !context_->makeCurrent(this)) return;
+void SameFirstFrameWindow::drawFirstFrame() {
     const int side = static_cast<int>(std::lround(height() * devicePixelRatio()));
     camera_.FormResize(side, side);
     DrawFrame(picture_);
-    context_->swapBuffers(this);
-    swapped_ = true;
-    emit frameSwapped();
 }
 
 }  // namespace kuvaro

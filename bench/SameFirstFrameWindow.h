@@ -1,37 +1,28 @@
 #pragma once
 
-#include <QOpenGLContext>
-#include <QWindow>
-#include <memory>
 #include <string>
 
+#include "BareStartupWindow.h"
 #include "game/FramePicture.h"
 #include "view/Camera.h"
 
 namespace kuvaro {
 
-// The game's first frame without the game: a window of the game's size and
-// surface format whose context is made before it shows, the game's pictures
-// read and its display lists built before it shows (SetupScene), and at the
-// first expose the frame the game starts with (the marker's block and a
-// figure of four) drawn with the game's own drawing and swapped. No rules,
-// no timers, no dialogs and no widgets.
-class SameFirstFrameWindow : public QWindow {
-    Q_OBJECT
+// The game's first frame without the game: the bare window, with the game's
+// pictures read and its display lists built before it shows (SetupScene),
+// and at the first expose the frame the game starts with (the marker's block
+// and a figure of four) drawn with the game's own drawing. No rules, no
+// timers, no dialogs and no widgets.
+class SameFirstFrameWindow : public BareStartupWindow {
 public:
     SameFirstFrameWindow(QSize clientSize, const std::string& pictureDir);
 
-signals:
-    void frameSwapped();
-
 protected:
-    void exposeEvent(QExposeEvent* event) override;
+    void drawFirstFrame() override;
 
 private:
-    std::unique_ptr<QOpenGLContext> context_;
     Camera camera_;
     FramePicture picture_;
-    bool swapped_ = false;
 };
 
 }  // namespace kuvaro

@@ -152,35 +152,42 @@ int runGameStepsChild(int argc, char** argv, BenchClock::time_point mainEntry,
     return 0;
 }
 
-int runBareStepsChild(int argc, char** argv, BenchClock::time_point mainEntry) {
+namespace {
+
+// The steps of a window that draws its first frame at its first expose,
+// made by `make` after the application.
+template <typename MakeWindow>
+int runWindowSteps(int argc, char** argv, BenchClock::time_point mainEntry, const char* made,
+                   const char* drawn, MakeWindow make) {
     StepClock clock(mainEntry);
     QGuiApplication application(argc, argv);
     clock.lap("application (QGuiApplication)");
-    BareStartupWindow window(gameClientSize());
-    clock.lap("window and context");
+    const std::unique_ptr<BareStartupWindow> window = make();
+    clock.lap(made);
     FirstExposeStamp expose;
-    window.installEventFilter(&expose);
-    if (!waitForFirstSwap(window)) return 2;
+    window->installEventFilter(&expose);
+    if (!waitForFirstSwap(*window)) return 2;
     const BenchClock::time_point swapped = BenchClock::now();
     clock.lapAt(expose.stamp, "show to the first expose event");
-    clock.lapAt(swapped, "first expose to the swap: clear and swap");
+    clock.lapAt(swapped, drawn);
     return 0;
+}
+
+}  // namespace
+
+int runBareStepsChild(int argc, char** argv, BenchClock::time_point mainEntry) {
+    return runWindowSteps(argc, argv, mainEntry, "window and context",
+                          "first expose to the swap: clear and swap",
+                          [] { return std::make_unique<BareStartupWindow>(gameClientSize()); });
 }
 
 int runSameFrameStepsChild(int argc, char** argv, BenchClock::time_point mainEntry,
                            const char* runtimeDir) {
-    StepClock clock(mainEntry);
-    QGuiApplication application(argc, argv);
-    clock.lap("application (QGuiApplication)");
-    SameFirstFrameWindow window(gameClientSize(), std::string(runtimeDir) + "/");
-    clock.lap("window, context, pictures and lists");
-    FirstExposeStamp expose;
-    window.installEventFilter(&expose);
-    if (!waitForFirstSwap(window)) return 2;
-    const BenchClock::time_point swapped = BenchClock::now();
-    clock.lapAt(expose.stamp, "show to the first expose event");
-    clock.lapAt(swapped, "first expose to the swapped frame: the first frame drawn");
-    return 0;
+    return runWindowSteps(argc, argv, mainEntry, "window, context, pictures and lists",
+                          "first expose to the swapped frame: the first frame drawn", [runtimeDir] {
+                              return std::make_unique<SameFirstFrameWindow>(
+                                  gameClientSize(), std::string(runtimeDir) + "/");
+                          });
 }
 
 void printStartupSteps(const char* runtimeDir) {
