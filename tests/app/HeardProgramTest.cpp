@@ -56,6 +56,15 @@ void QuickPresses() {
     }
 }
 
+// Presses far apart: the output has closed before each, and each cue is the
+// first on an output opened afresh.
+void SeparatePresses() {
+    for (const char* key : {"space", "Right", "space"}) {
+        xdotool({QStringLiteral("key"), QString::fromLatin1(key)});
+        QTest::qWait(2000);
+    }
+}
+
 void Hold(const char* key, int ms) {
     xdotool({QStringLiteral("keydown"), QString::fromLatin1(key)});
     QTest::qWait(ms);
@@ -204,6 +213,7 @@ TEST_P(HeardProgramTest, NoCueStartsWithAJumpAndAHeldKeyTicks) {
 
 INSTANTIATE_TEST_SUITE_P(Play, HeardProgramTest,
                          ::testing::Values(Play{"quick_presses", false, false, QuickPresses},
+                                           Play{"separate_presses", false, false, SeparatePresses},
                                            Play{"held_space", true, true, HeldSpace},
                                            Play{"held_arrows", true, false, HeldArrows}),
                          [](const ::testing::TestParamInfo<Play>& info) {

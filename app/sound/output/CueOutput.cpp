@@ -4,6 +4,7 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QMediaDevices>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,11 @@ constexpr int FeedEveryMs = 10;
 constexpr std::chrono::milliseconds StaleAfter{150};
 // Quiet for this long, the output closes: an open output keeps the audio
 // library and the server busy even while it plays nothing.
-constexpr int CloseWhenQuietForMs = 500;
+constexpr int CloseWhenQuietForMs = 1500;
+// A new output starts with this much silence: the server fits a new stream
+// into what it is already playing by going back over the last few
+// milliseconds, which would skip the start of a sound written first.
+constexpr int LeadInMs = 30;
 constexpr int TryAgainEveryMs = 1000;
 
 QAudioFormat CueFormat() {
@@ -90,6 +95,7 @@ bool CueOutput::openSink() {
     sink_ = std::move(sink);
     device_ = started;
     quietFrames_ = 0;
+    leadInFrames_ = CueSampleRate * LeadInMs / 1000;
     feeder_.start();
     return true;
 }
@@ -110,8 +116,10 @@ void CueOutput::feed() {
     // been quiet for a while it closes, and opens afresh for the next cue.
     const qsizetype frames = sink_->bytesFree() / 2;
     if (frames <= 0) return;
-    std::vector<int16_t> block(static_cast<size_t>(frames));
-    const size_t sounding = mixer_.mix(block.data(), block.size());
+    std::vector<int16_t> block(static_cast<size_t>(frames), 0);
+    const size_t leadIn = std::min(leadInFrames_, block.size());
+    leadInFrames_ -= leadIn;
+    const size_t sounding = mixer_.mix(block.data() + leadIn, block.size() - leadIn);
     if (device_->write(reinterpret_cast<const char*>(block.data()), frames * 2) > 0 && sounding > 0)
         tellOnset();
     quietFrames_ = sounding > 0 ? 0 : quietFrames_ + static_cast<size_t>(frames);

@@ -46,8 +46,10 @@ private:
     QTimer feeder_{this};
     QTimer retry_{this};
     std::optional<Cue> awaitingOnset_;
-    // Silence written since the last sound.
+    // Silence written since the last sound, and still to write before the
+    // first sound of an output just opened.
     size_t quietFrames_ = 0;
+    size_t leadInFrames_ = 0;
 };
 
 }  // namespace kuvaro
