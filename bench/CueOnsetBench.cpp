@@ -25,9 +25,9 @@ constexpr int Presses = 25;
 // each press finds the output idle, as a player's presses mostly do.
 constexpr int GapMs = 300;
 constexpr int ReadyTimeoutMs = 10000;
-// Long enough for the output to close between presses (1.5 s of quiet).
+// Long enough for the output to close between presses (half a second of quiet).
 constexpr int ClosedPresses = 8;
-constexpr int ClosedGapMs = 2500;
+constexpr int ClosedGapMs = 1500;
 
 // When the mixer last handed a cue's first samples over, from its thread.
 using HandedClock = std::atomic<BenchClock::rep>;
@@ -92,6 +92,7 @@ void measureMixer(TfrmGL& window, MonitorEar& ear, OnsetFigures& figures) {
     figures.mixerHeard = static_cast<int>(times.heardMs.size());
     const PressTimes closed = pressSpaces(window, ear, handed.get(), ClosedPresses, ClosedGapMs);
     figures.closedPresses = ClosedPresses;
+    figures.closedGapMs = ClosedGapMs;
     figures.closedHandedMs = medianOrZero(closed.handedMs);
     figures.closedHeardMs = medianOrZero(closed.heardMs);
     window.platform().setCuePlayer(nullptr);

@@ -94,7 +94,7 @@ void printOnsets(const OnsetFigures& onsets) {
                 onsets.mixerHeardMs, onsets.mixerHeard);
     std::printf(
         "  game's mixer, its output closed before each press (median of %d, %d ms apart):\n",
-        onsets.closedPresses, 2500);
+        onsets.closedPresses, onsets.closedGapMs);
     std::printf("    first samples written: %.2f ms, first heard: %.2f ms\n", onsets.closedHandedMs,
                 onsets.closedHeardMs);
     std::printf("  QSoundEffect, first heard on the sink's monitor:       %.2f ms (%d heard)\n",

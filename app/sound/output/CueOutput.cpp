@@ -22,7 +22,7 @@ constexpr int FeedEveryMs = 10;
 constexpr std::chrono::milliseconds StaleAfter{150};
 // Quiet for this long, the output closes: an open output keeps the audio
 // library and the server busy even while it plays nothing.
-constexpr int CloseWhenQuietForMs = 1500;
+constexpr int CloseWhenQuietForMs = 500;
 // A new output starts with this much silence: the server fits a new stream
 // into what it is already playing by going back over the last few
 // milliseconds, which would skip the start of a sound written first.
