@@ -64,6 +64,7 @@ void QtPlatform::applyChoices(const PlayerChoices& choices) {
     if (cuePlayer_) cuePlayer_->setVolume(volume_);
     makeCuePlayerIfWanted();
     window_.setScoreShown(choices.ScoreShown);
+    window_.setGuideShown(choices.GuideShown);
 }
 
 void QtPlatform::showNotice(Notice notice) {

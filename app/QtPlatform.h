@@ -24,6 +24,7 @@ public:
         std::function<void()> name;
         std::function<void()> results;
         std::function<void()> about;
+        std::function<void()> howToPlay;
     };
 
     explicit QtPlatform(TfrmGL& window);
@@ -47,6 +48,7 @@ public:
     void showNameDialog() override { runModal(dialogs_.name); }
     void showResultsDialog() override { runModal(dialogs_.results); }
     void showAboutDialog() override { runModal(dialogs_.about); }
+    void showHowToPlay() override { runModal(dialogs_.howToPlay); }
     void closeMainWindow() override;
     // Heard once a player is set; silent before and without one.
     void playCue(Cue cue) override;

@@ -16,6 +16,7 @@
 #include "game/RandomGenerator.h"
 #include "view/ContextFormat.h"
 #include "view/FrameDrawing.h"
+#include "view/LandingGuideDrawing.h"
 #include "view/Picking.h"
 #include "view/Scene.h"
 
@@ -130,6 +131,12 @@ void TfrmGL::setScoreShown(bool shown) {
     frames_.frameWanted();
 }
 
+void TfrmGL::setGuideShown(bool shown) {
+    if (shown == guideShown_) return;
+    guideShown_ = shown;
+    frames_.frameWanted();
+}
+
 ScoreValues TfrmGL::scoreOf(const FramePicture& picture) const {
     return {picture.Bonus, picture.GameSeconds, bestBonus_ ? bestBonus_() : std::nullopt};
 }
@@ -163,6 +170,7 @@ void TfrmGL::paintFrame() {
     if (!projectionSet_) FormResize();
     if (sceneReady_) {
         DrawFrame(picture_);
+        if (guideShown_) DrawLandingGuide(picture_);
         if (picture_.Paused) pauseSign_.Draw();
         if (scoreShown_) scoreDisplay_.Draw(scoreOf(picture_));
         noticeSign_.Draw(notice_);

@@ -50,8 +50,10 @@ public:
     // latest picture again with it.
     void showNotice(Notice notice);
     void setScoreShown(bool shown);
+    void setGuideShown(bool shown);
     Notice notice() const { return notice_; }
     bool scoreShown() const { return scoreShown_; }
+    bool guideShown() const { return guideShown_; }
     // Fills the screen with the game, or gives the window back its place.
     void setFullScreen(bool fullScreen);
     // Full screen as asked for, or as the window system settled it.
@@ -110,6 +112,7 @@ private:
     NoticeSign noticeSign_;
     Notice notice_ = Notice::None;
     bool scoreShown_ = false;
+    bool guideShown_ = false;
     ScoreDisplay scoreDisplay_;
     std::function<std::optional<int32_t>()> bestBonus_;
     bool fullScreen_ = false;

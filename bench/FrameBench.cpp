@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <array>
 #include <stdexcept>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "FullBoard.h"
 #include "GameWindow.h"
 #include "app/TfrmGL.h"
+#include "view/LandingGuideDrawing.h"
 
 namespace kuvaro {
 
@@ -49,6 +51,28 @@ void warmUpAndCheck(TfrmGL& window, const std::array<QPoint, 4>& figureCells) {
     timeBareFrames(window, figureCells);
 }
 
+// The extra's cost in per cent of the frame, from the frames of each round
+// against the plain frames of the same round: a machine whose load changes
+// from round to round moves both alike.
+double medianCostPercent(const std::vector<double>& with, const std::vector<double>& without) {
+    std::vector<double> costs;
+    for (std::size_t round = 0; round < with.size() && round < without.size(); ++round)
+        costs.push_back(100.0 * (with[round] / without[round] - 1.0));
+    return median(costs);
+}
+
+// The guide drawn over and over without the frame under it, per drawing.
+double timeGuideAlone(TfrmGL& window) {
+    constexpr int Drawings = 200;
+    window.makeCurrent();
+    const FramePicture picture = FramePicture::Of(window.game().state());
+    const BenchClock::time_point start = BenchClock::now();
+    for (int drawing = 0; drawing < Drawings; ++drawing)
+        DrawLandingGuide(picture);
+    glFinish();
+    return millisecondsBetween(start, BenchClock::now()) / Drawings;
+}
+
 QString rendererName() {
     return QString::fromLatin1(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
@@ -64,29 +88,36 @@ FrameFigures measureFrames(const QString& runtimeDir) {
     const std::array<QPoint, 4> figureCells = flyingFigureCells(window.game().state());
 
     warmUpAndCheck(window, figureCells);
-    std::vector<double> game;
-    std::vector<double> withScore;
+    // What a frame shows beyond the rules: nothing, the score, the guide.
+    enum Extra { None, Score, Guide, ExtraCount };
+    std::array<std::vector<double>, ExtraCount> game;
     std::vector<double> bare;
     for (int round = 0; round < Rounds; ++round) {
-        // Each goes first in every other round, so neither always finds the
-        // caches as the other left them.
-        const bool scoreFirst = round % 2 == 1;
-        for (const bool shown : {scoreFirst, !scoreFirst}) {
-            window.setScoreShown(shown);
-            (shown ? withScore : game).push_back(timeGameFrames(window));
+        // Each goes first in turn, so none always finds the caches as
+        // another left them.
+        for (int turn = 0; turn < ExtraCount; ++turn) {
+            const int extra = (round + turn) % ExtraCount;
+            window.setScoreShown(extra == Score);
+            window.setGuideShown(extra == Guide);
+            game[static_cast<std::size_t>(extra)].push_back(timeGameFrames(window));
         }
         bare.push_back(timeBareFrames(window, figureCells));
     }
     window.setScoreShown(false);
+    window.setGuideShown(false);
 
     FrameFigures figures;
     figures.rounds = Rounds;
     figures.framesPerRound = FramesPerRound;
     figures.deviceSize = window.size() * window.devicePixelRatio();
     figures.renderer = rendererName();
-    figures.gameFrameMs = median(game);
-    figures.gameWithScoreMs = median(withScore);
+    figures.gameFrameMs = median(game[None]);
+    figures.gameWithScoreMs = median(game[Score]);
+    figures.gameWithGuideMs = median(game[Guide]);
     figures.bareFrameMs = median(bare);
+    figures.scoreCostPercent = medianCostPercent(game[Score], game[None]);
+    figures.guideCostPercent = medianCostPercent(game[Guide], game[None]);
+    figures.guideAloneMs = timeGuideAlone(window);
     return figures;
 }
 

@@ -12,11 +12,16 @@ struct FrameFigures {
     QString renderer;
     double gameFrameMs = 0;      // median over the rounds of one round's mean frame
     double gameWithScoreMs = 0;  // the same with the score display shown
+    double gameWithGuideMs = 0;  // the same with the landing guide shown
     double bareFrameMs = 0;
+    // Each round's frames with the extra against its plain frames, median.
+    double scoreCostPercent = 0;
+    double guideCostPercent = 0;
+    double guideAloneMs = 0;  // the guide drawn alone, without its frame
 };
 
-// Times FormPaint_ of a real main window on a full board, without and with
-// the score display, against the bare list loop on the same window and
+// Times FormPaint_ of a real main window on a full board, plain, with the
+// score display and with the landing guide, against the bare list loop on the same window and
 // context, interleaved round by round. The game's timers are stopped and no
 // events are handled while timing.
 FrameFigures measureFrames(const QString& runtimeDir);

@@ -9,13 +9,17 @@ void fillBoardForBench(GameState& state) {
         for (int y = 1; y <= BoardHeight; ++y)
             state.Board.set(x, y, 1);
     }
+    // A square of four in the figure's cells [1..2, 1..2], above the pile's
+    // top row; flying down it stops where it stands, which the guide shows.
     state.Figure.clear();
-    for (int i = 0; i < 2; ++i) {
-        for (int j = 0; j < 2; ++j)
+    for (int i = 1; i <= 2; ++i) {
+        for (int j = 1; j <= 2; ++j)
             state.Figure.set(i, j, 1);
     }
-    state.FigureX = BoardWidth / 2 - 1;
-    state.FigureY = BoardHeight + 1;
+    state.FigureX = BoardWidth / 2 - 2;
+    state.FigureY = BoardHeight;
+    state.FigureDX = 0;
+    state.FigureDY = -1;
 }
 
 void fillBoardForBurst(GameState& state) {

@@ -45,7 +45,9 @@ StartupSample parseFirstSwap(const QByteArray& output, BenchClock::time_point sp
 }
 
 // The player's configuration of a child: a folder of its own, with the
-// sound on (no file: the defaults) or off.
+// sound on (no file: the defaults; the uncounted first run is the game's
+// very first start, which lays the file down, so the counted runs start as
+// a returning player's game does) or off.
 class ChildConfiguration {
 public:
     explicit ChildConfiguration(bool soundOn) {

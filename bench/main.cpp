@@ -7,7 +7,8 @@
 // --sound it times the sound's onset alone (on the private audio server of
 // tests/app/on_private_pulse.sh; without it the onset is not measured); with
 // --idle-cpu [SECONDS [PROGRAM]] it measures the real program's CPU, paused
-// and idle in play, with its sound on and off (on that server too).
+// and idle in play, with its sound on and off (on that server too); with
+// --choices it times the saving of the player's choices alone.
 
 #include <QApplication>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "BenchClock.h"
 #include "BenchRuntimeDir.h"
 #include "BurstBench.h"
+#include "ChoicesSaveBench.h"
 #include "CueOnsetBench.h"
 #include "FrameBench.h"
 #include "IdleCpuBench.h"
@@ -35,6 +37,7 @@ constexpr const char* SoundFlag = "--sound";
 constexpr const char* IdleCpuFlag = "--idle-cpu";
 constexpr const char* StartupFlag = "--startup";
 constexpr int IdleCpuSeconds = 60;
+constexpr const char* ChoicesFlag = "--choices";
 
 void printFrames(const FrameFigures& frames) {
     std::printf("renderer: %s, window %dx%d device pixels\n", qPrintable(frames.renderer),
@@ -43,6 +46,8 @@ void printFrames(const FrameFigures& frames) {
                 frames.gameFrameMs);
     std::printf("frame, game with the score display shown:               median %.3f ms\n",
                 frames.gameWithScoreMs);
+    std::printf("frame, game with the landing guide shown:               median %.3f ms\n",
+                frames.gameWithGuideMs);
     std::printf("frame, bare (400 x list 2, 4 x list 1, clear, swap):     median %.3f ms\n",
                 frames.bareFrameMs);
     std::printf("  (%d interleaved rounds of %d frames each, glFinish in every round)\n",
@@ -51,8 +56,13 @@ void printFrames(const FrameFigures& frames) {
 
 void printFrameRatios(const FrameFigures& frames) {
     std::printf("frame ratio: %.2f\n", frames.gameFrameMs / frames.bareFrameMs);
-    std::printf("score display cost: %+.1f %% of the frame\n",
-                100.0 * (frames.gameWithScoreMs / frames.gameFrameMs - 1.0));
+    std::printf("score display cost: %+.1f %% of the frame (median of the rounds' own ratios)\n",
+                frames.scoreCostPercent);
+    std::printf(
+        "landing guide cost: %+.1f %% of the frame (median of the rounds' own ratios);"
+        " drawn alone %.3f ms, %.2f %% of the frame\n",
+        frames.guideCostPercent, frames.guideAloneMs,
+        100.0 * frames.guideAloneMs / frames.gameFrameMs);
 }
 
 void printStartups(const StartupFigures& startups) {
@@ -100,6 +110,13 @@ void printOnsets(const OnsetFigures& onsets) {
     std::printf("  QSoundEffect, first heard on the sink's monitor:       %.2f ms (%d heard)\n",
                 onsets.soundEffectHeardMs, onsets.soundEffectHeard);
     std::printf("  (heard: capture delay included, an upper bound of the true onset)\n");
+}
+
+void printChoiceSaves(const ChoiceSaveFigures& saves) {
+    std::printf("choices, %d changes made one after another:\n", saves.changes);
+    std::printf("  cost to the thread that makes them: median %.4f ms, slowest %.3f ms a change\n",
+                saves.callMedianMs, saves.callWorstMs);
+    std::printf("  from the first change to the last in the file: %.1f ms\n", saves.allInFileMs);
 }
 
 void printBurstRuns(const char* title, const std::vector<BurstRun>& runs) {
@@ -174,6 +191,10 @@ int runBench(int argc, char** argv) {
         printOnsets(measureCueOnsets(runtime.path()));
         return 0;
     }
+    if (wantsFlag(argc, argv, ChoicesFlag)) {
+        printChoiceSaves(measureChoiceSaves());
+        return 0;
+    }
     if (wantsFlag(argc, argv, BurstFlag)) {
         const BurstFigures bursts = measureBursts(runtime.path());
         printBursts(bursts);
@@ -192,6 +213,7 @@ int runBench(int argc, char** argv) {
     printBursts(bursts);
     const OnsetFigures onsets = measureCueOnsets(runtime.path());
     printOnsets(onsets);
+    printChoiceSaves(measureChoiceSaves());
     printFrameRatios(frames);
     printStartupRatios(startups);
     printBurstRatios(bursts);

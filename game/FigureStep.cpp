@@ -1,4 +1,5 @@
 // One step of the flying figure: fly on, or land on the pile.
+#include "FigureFlight.h"
 #include "Game.h"
 
 namespace kuvaro {
@@ -25,21 +26,22 @@ void Game::Timer1Timer() {
     CheckPerimeter();
 }
 
-bool Game::figureCollides(int32_t dx, int32_t dy) const {
-    const GameState& s = state_;
+bool FigureCollidesAt(const BoardGrid& board, const FigureGrid& figure, int32_t x, int32_t y) {
     for (int32_t i = 1; i <= 5; ++i) {
         for (int32_t j = 1; j <= 5; ++j) {
-            if (s.Board.at(s.FigureX + dx + i, s.FigureY + dy + j) + s.Figure.at(i, j) > 1)
-                return true;
+            if (board.at(x + i, y + j) + figure.at(i, j) > 1) return true;
         }
     }
     return false;
 }
 
-bool Game::figureOutsideFlightBounds() const {
+bool Game::figureCollides(int32_t dx, int32_t dy) const {
     const GameState& s = state_;
-    return s.FigureX < -1 || s.FigureX > BoardWidth + 1 || s.FigureY < -1 ||
-           s.FigureY > BoardHeight + 7;
+    return FigureCollidesAt(s.Board, s.Figure, s.FigureX + dx, s.FigureY + dy);
+}
+
+bool Game::figureOutsideFlightBounds() const {
+    return OutsideFlightBounds(state_.FigureX, state_.FigureY);
 }
 
 void Game::landFigure() {

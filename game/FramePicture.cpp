@@ -16,6 +16,7 @@ FramePicture FramePicture::Of(const GameState& state) {
     picture.Paused = state.Paused;
     picture.Bonus = state.Bonus;
     picture.GameSeconds = state.GameSeconds;
+    picture.Guide = LandingGuide::Of(state);
     return picture;
 }
 

@@ -4,6 +4,7 @@
 
 #include "CellGrid.h"
 #include "GameState.h"
+#include "LandingGuide.h"
 
 namespace kuvaro {
 
@@ -27,6 +28,10 @@ struct FramePicture {
     // Shown only when the player asks for the score.
     int32_t Bonus = 0;
     int32_t GameSeconds = 0;
+    // Where the flying figure of this picture will stop; shown only when the
+    // player asks for the guide. Taken with the board, so the guide on
+    // screen always belongs to the board on screen.
+    LandingGuide Guide;
 
     static FramePicture Of(const GameState& state);
 };

@@ -67,8 +67,11 @@ public:
     // The player's choices, as the program remembered them, for this run.
     void SetChoices(const PlayerChoices& choices) { choices_ = choices; }
     const PlayerChoices& choices() const { return choices_; }
-    // The tick that takes a notice off the board again.
+    // The tick that takes a notice off the board again once its time is up.
     void TimerNoticeTimer();
+    // The very first start: which keys show the keys and how to play, for
+    // about five seconds.
+    void ShowFirstHint();
 
 private:
     // The rules' "redraw with FormPaint_": hands the platform the picture of
@@ -104,13 +107,17 @@ private:
     // runs unattended).
     void cue(Cue cue);
 
-    // The player's choice keys: M (sound), S (score display), F11 (full
-    // screen) and Escape (out of full screen). Each acts after the key's own
-    // handling; while the game is paused it acts alone and the pause holds.
+    // The player's choice keys: M (sound), S (score display), G (landing
+    // guide), H (how to play), F11 (full screen) and Escape (out of full
+    // screen). Each acts after the key's own handling; while the game is
+    // paused it acts alone and the pause holds.
     bool isChoiceKey(uint16_t key) const;
     void runChoiceKey(uint16_t key);
     void toggleSound();
-    void showNoticeForASecond(Notice notice);
+    // Opens "How to play" with the game paused as P pauses it; when it
+    // closes the game plays on, or stays paused if it was before.
+    void showHowToPlay();
+    void showNotice(Notice notice, int32_t seconds);
 
     // Menu commands
     void runNewGameCommand();
@@ -140,6 +147,8 @@ private:
     std::array<bool, GameTimerCount> timersHeldByPause_{};
     int32_t openDialogs_ = 0;
     PlayerChoices choices_;
+    // Ticks of TimerNotice, one a second, until the notice goes.
+    int32_t noticeSecondsLeft_ = 0;
     // Reserved once, so that the end of a game allocates nothing.
     std::string endMessage_;
 };

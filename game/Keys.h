@@ -23,6 +23,8 @@ constexpr uint16_t VK_ESCAPE = 27;
 constexpr uint16_t VK_M = 'M';
 constexpr uint16_t VK_S = 'S';
 constexpr uint16_t VK_F11 = 122;
+constexpr uint16_t VK_G = 'G';
+constexpr uint16_t VK_H = 'H';
 
 constexpr bool isPauseKey(uint16_t key) {
     return key == VK_P || key == VK_PAUSE;

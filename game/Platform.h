@@ -55,6 +55,8 @@ public:
     virtual void showNameDialog() = 0;     // FormInputName
     virtual void showResultsDialog() = 0;  // FormR
     virtual void showAboutDialog() = 0;    // FormA
+    // "How to play", beyond the rules, on the player's request.
+    virtual void showHowToPlay() = 0;
 
     // Closes the main window, which ends the program.
     virtual void closeMainWindow() = 0;

@@ -1,5 +1,6 @@
-// The player's choices beyond the rules: sound, the score display and full
-// screen, and the notice that confirms a change of sound.
+// The player's choices beyond the rules: sound, the score display, the
+// landing guide, "How to play" and full screen, and the notices below the
+// board.
 #include "Game.h"
 #include "Keys.h"
 
@@ -9,6 +10,8 @@ bool Game::isChoiceKey(uint16_t key) const {
     switch (key) {
         case VK_M:
         case VK_S:
+        case VK_G:
+        case VK_H:
         case VK_F11:
             return true;
         case VK_ESCAPE:
@@ -28,6 +31,13 @@ void Game::runChoiceKey(uint16_t key) {
             choices_.ScoreShown = !choices_.ScoreShown;
             platform_.choicesChanged(choices_);
             break;
+        case VK_G:
+            choices_.GuideShown = !choices_.GuideShown;
+            platform_.choicesChanged(choices_);
+            break;
+        case VK_H:
+            showHowToPlay();
+            break;
         case VK_F11:
             platform_.showFullScreen(!platform_.isFullScreen());
             break;
@@ -42,17 +52,35 @@ void Game::runChoiceKey(uint16_t key) {
 void Game::toggleSound() {
     choices_.SoundOn = !choices_.SoundOn;
     platform_.choicesChanged(choices_);
-    showNoticeForASecond(choices_.SoundOn ? Notice::SoundOn : Notice::SoundOff);
+    showNotice(choices_.SoundOn ? Notice::SoundOn : Notice::SoundOff, 1);
 }
 
-void Game::showNoticeForASecond(Notice notice) {
+void Game::showHowToPlay() {
+    const bool wasPaused = state_.Paused;
+    beginPause();
+    {
+        const DialogScope open(openDialogs_);
+        platform_.showHowToPlay();
+    }
+    if (wasPaused) return;
+    endPause();
+    redraw();
+}
+
+void Game::ShowFirstHint() {
+    showNotice(Notice::FirstHint, 5);
+}
+
+void Game::showNotice(Notice notice, int32_t seconds) {
     platform_.showNotice(notice);
+    noticeSecondsLeft_ = seconds;
     // A second press within the second shows its own notice a full second.
     platform_.stopTimer(GameTimer::TimerNotice);
     platform_.startTimer(GameTimer::TimerNotice);
 }
 
 void Game::TimerNoticeTimer() {
+    if (--noticeSecondsLeft_ > 0) return;
     platform_.stopTimer(GameTimer::TimerNotice);
     platform_.showNotice(Notice::None);
 }

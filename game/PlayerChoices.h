@@ -12,11 +12,14 @@ struct PlayerChoices {
     bool SoundOn = true;
     int32_t Volume = DefaultVolume;
     bool ScoreShown = false;
+    // The landing guide: where the flying figure will stop.
+    bool GuideShown = false;
 
     bool operator==(const PlayerChoices&) const = default;
 };
 
-// A short sign over the board that confirms a choice, for about a second.
-enum class Notice { None, SoundOff, SoundOn };
+// A short sign below the board: one that confirms a choice, for about a
+// second, or the hint of the very first start, for about five.
+enum class Notice { None, SoundOff, SoundOn, FirstHint };
 
 }  // namespace kuvaro

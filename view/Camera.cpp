@@ -39,7 +39,7 @@ void Camera::FormResizeCentred(int surfaceWidth, int surfaceHeight) {
     SetProjectionAndStartingView(side, side);
 }
 
-void Camera::SetProjectionAndStartingView(int clientWidth, int clientHeight) {
+void LoadStartingView(int clientWidth, int clientHeight) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     // Deliberately wider than the window: the scene is drawn narrower than
@@ -47,9 +47,13 @@ void Camera::SetProjectionAndStartingView(int clientWidth, int clientHeight) {
     const double aspect = static_cast<double>(clientWidth) / clientHeight + 0.2;
     gluPerspective(100.0, aspect, 2.0, 30.0);
     glMatrixMode(GL_MODELVIEW);
+    LookAtBoardFrom(0.0, 0.0, CameraDistance);
+}
+
+void Camera::SetProjectionAndStartingView(int clientWidth, int clientHeight) {
+    LoadStartingView(clientWidth, clientHeight);
     CameraAngle = StartingAngle;
     CameraHeight = StartingHeight;
-    LookAtBoardFrom(0.0, 0.0, CameraDistance);
 }
 
 void Camera::startDrag(int32_t x, int32_t y) {

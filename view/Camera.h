@@ -29,4 +29,9 @@ private:
     void SetProjectionAndStartingView(int clientWidth, int clientHeight);
 };
 
+// The projection and the modelview matrix of the starting view, straight on
+// the board, for a viewport of the given size in pixels; the modelview
+// matrix is current afterwards.
+void LoadStartingView(int clientWidth, int clientHeight);
+
 }  // namespace kuvaro

@@ -5,20 +5,35 @@
 
 namespace kuvaro {
 
+QString NoticeText(Notice notice) {
+    switch (notice) {
+        case Notice::SoundOff:
+            return QStringLiteral("Sound off");
+        case Notice::SoundOn:
+            return QStringLiteral("Sound on");
+        case Notice::FirstHint:
+            return QStringLiteral("P: the keys    H: how to play");
+        case Notice::None:
+            break;
+    }
+    return {};
+}
+
 namespace {
 
-QString WordOf(Notice notice) {
-    return notice == Notice::SoundOff ? QStringLiteral("Sound off") : QStringLiteral("Sound on");
+// The hint has more to say than a choice's notice, and more room.
+QRect PlaceOf(Notice notice, QSize viewport) {
+    return notice == Notice::FirstHint ? HintPlace(viewport) : NoticePlace(viewport);
 }
 
 }  // namespace
 
 void NoticeSign::Draw(Notice notice) {
     if (notice == Notice::None) return;
-    const QRect place = NoticePlace(ViewportSize());
+    const QRect place = PlaceOf(notice, ViewportSize());
     if (place.isEmpty()) return;
     if (notice != painted_ || overlay_.size() != place.size()) {
-        overlay_.Upload(PaintWordSign(WordOf(notice), place.size()));
+        overlay_.Upload(PaintWordSign(NoticeText(notice), place.size()));
         painted_ = notice;
     }
     overlay_.DrawAt(place.topLeft());

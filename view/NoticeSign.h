@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QString>
 #include "game/PlayerChoices.h"
+
 #include "view/Overlay.h"
 
 namespace kuvaro {
 
-// The short sign that confirms a choice ("Sound off", "Sound on"), laid
-// below the board between the two lower balls, so that it never hides the
-// pause sign or the score.
+// What the notice's sign says; empty for Notice::None.
+QString NoticeText(Notice notice);
+
+// The short sign that confirms a choice ("Sound off", "Sound on"), or the
+// hint of the very first start, laid below the board between the two lower
+// balls, so that it never hides the pause sign or the score.
 class NoticeSign {
 public:
     // Draws the notice's sign over the frame, painting it first when it is

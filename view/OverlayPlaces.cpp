@@ -31,4 +31,8 @@ QRect NoticePlace(QSize viewport) {
     return CentredAcross(viewport, 0.34, 0.91, 0.08);
 }
 
+QRect HintPlace(QSize viewport) {
+    return CentredAcross(viewport, 0.56, 0.91, 0.08);
+}
+
 }  // namespace kuvaro

@@ -15,7 +15,9 @@ namespace kuvaro {
 QRect PauseSignPlace(QSize viewport);
 // the score stands above the board, clear of the upper balls;
 QRect ScorePlace(QSize viewport);
-// a notice stands below the board, clear of the lower balls.
+// a notice stands below the board, clear of the lower balls;
 QRect NoticePlace(QSize viewport);
+// the first start's hint stands there too, as wide as the lower balls let it.
+QRect HintPlace(QSize viewport);
 
 }  // namespace kuvaro

@@ -21,10 +21,12 @@ struct KeyLine {
 };
 
 // Two columns: the game's own keys on the left, the commands on the right.
-constexpr std::array<KeyLine, 9> KeyLines = {{
+constexpr std::array<KeyLine, 11> KeyLines = {{
     {"Arrows", "move the pile"},
     {"Space", "turns the figure"},
     {"P", "plays on"},
+    {"H", "how to play"},
+    {"G", "landing guide"},
     {"M", "sound"},
     {"S", "score"},
     {"F11", "full screen"},
@@ -32,7 +34,7 @@ constexpr std::array<KeyLine, 9> KeyLines = {{
     {"F1", "about"},
     {"Ctrl+Q", "quit"},
 }};
-constexpr int KeyRows = 5;
+constexpr int KeyRows = 6;
 
 int FrameWidth(QSize size) {
     return std::max(2, qRound(size.height() * 0.025));

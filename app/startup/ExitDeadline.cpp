@@ -12,9 +12,10 @@ namespace kuvaro {
 
 namespace {
 
-// The windows' own end, the sound's close (300 ms at most) and the
-// libraries' exit handlers all fit well within it.
-constexpr std::chrono::milliseconds Deadline{800};
+// The last save of the player's choices (half a second at most), the
+// windows' own end, the sound's close (300 ms at most) and the libraries'
+// exit handlers all fit within it.
+constexpr std::chrono::milliseconds Deadline{950};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <chrono>
 #include <exception>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "ExitDeadline.h"
 #include "ModalBoxes.h"
 #include "WindowSystem.h"
+#include "app/LessonPictures.h"
 #include "app/PlayerSettings.h"
 #include "app/sound/AudioLibraryLog.h"
 #include "app/sound/MixingCuePlayer.h"
@@ -19,6 +21,12 @@
 #include "results/BestBonus.h"
 
 namespace kuvaro {
+
+namespace {
+
+constexpr std::chrono::milliseconds kLastSaveWait{500};
+
+}  // namespace
 
 std::unique_ptr<KuvaroProgram> KuvaroProgram::start(const RuntimePaths& paths) {
     std::unique_ptr<KuvaroProgram> program(new KuvaroProgram);
@@ -42,9 +50,11 @@ bool KuvaroProgram::createMainWindow(const std::string& pictureDir) {
     frmGL_ = std::make_unique<TfrmGL>();
     try {
         frmGL_->FormCreate(pictureDir);
+        const bool firstStart = !PlayerSettings::FileExists();
         const PlayerChoices choices = PlayerSettings::Load();
         frmGL_->game().SetChoices(choices);
         frmGL_->platform().applyChoices(choices);
+        if (firstStart) welcomeNewPlayer(choices);
     } catch (const std::exception& error) {
         // Without its pictures or its context the window could show nothing
         // of the game, so the program stops here instead of running blind.
@@ -55,6 +65,12 @@ bool KuvaroProgram::createMainWindow(const std::string& pictureDir) {
     return true;
 }
 
+void KuvaroProgram::welcomeNewPlayer(const PlayerChoices& choices) {
+    // Written now, so that the hint is for the very first start only.
+    PlayerSettings::Save(choices);
+    frmGL_->game().ShowFirstHint();
+}
+
 void KuvaroProgram::createDialogs(const RuntimePaths& paths) {
     GameState& state = frmGL_->game().state();
     FormA_ = std::make_unique<TFormA>(nullptr, frmGL_.get(), paths.pictureDir);
@@ -62,6 +78,12 @@ void KuvaroProgram::createDialogs(const RuntimePaths& paths) {
     // Made last: its first load may report an error, before the main window shows.
     FormR_ = std::make_unique<TFormR>(state, paths.resultsDir, frmGL_.get());
     FormA_->SetResultsForm(FormR_.get());
+    TfrmGL* window = frmGL_.get();
+    HowToPlay_ = std::make_unique<HowToPlayDialog>(
+        window,
+        [window](const FramePicture& picture, bool withGuide, const CellArea& area, int side) {
+            return DrawLessonPicture(*window, picture, withGuide, area, side);
+        });
     frmGL_->setBestBonusSource([this] { return BestBonus(FormR_->table()); });
 }
 
@@ -70,6 +92,7 @@ void KuvaroProgram::connectDialogs() {
     dialogs.name = [this] { FormInputName_->exec(); };
     dialogs.results = [this] { showResultsModally(); };
     dialogs.about = [this] { FormA_->exec(); };
+    dialogs.howToPlay = [this] { HowToPlay_->exec(); };
     frmGL_->platform().setDialogs(std::move(dialogs));
 }
 
@@ -118,6 +141,9 @@ int runKuvaro(int argc, char** argv) {
     program->show();
     const int status = QApplication::exec();
     ArmExitDeadline(status);
+    // A choice made just before the end reaches the file; a disk that hangs
+    // does not hold the end of the program for long.
+    PlayerSettings::FinishSaving(kLastSaveWait);
     program.reset();
     EndAtOnceIfTheSoundIsStuck(status);
     return status;

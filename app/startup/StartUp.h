@@ -5,6 +5,7 @@
 
 #include "RuntimePaths.h"
 #include "app/About.h"
+#include "app/HowToPlay.h"
 #include "app/TfrmGL.h"
 #include "results/dialogs/NameDialog.h"
 #include "results/dialogs/ResultsDialog.h"
@@ -30,10 +31,13 @@ public:
     TFormA& FormA() { return *FormA_; }
     TFormInputName& FormInputName() { return *FormInputName_; }
     TFormR& FormR() { return *FormR_; }
+    HowToPlayDialog& HowToPlay() { return *HowToPlay_; }
 
 private:
     KuvaroProgram() = default;
     bool createMainWindow(const std::string& pictureDir);
+    // The very first start: the choices file is laid down and the hint shown.
+    void welcomeNewPlayer(const PlayerChoices& choices);
     void createDialogs(const RuntimePaths& paths);
     void connectDialogs();
     void startSoundAfterFirstFrame(const std::string& programDir);
@@ -43,6 +47,7 @@ private:
     std::unique_ptr<TFormA> FormA_;
     std::unique_ptr<TFormInputName> FormInputName_;
     std::unique_ptr<TFormR> FormR_;
+    std::unique_ptr<HowToPlayDialog> HowToPlay_;
 };
 
 // The whole program: masks floating-point traps, starts the application and

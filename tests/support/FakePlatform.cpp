@@ -22,7 +22,7 @@ std::ostream& operator<<(std::ostream& out, Cue cue) {
 }
 
 std::ostream& operator<<(std::ostream& out, Notice notice) {
-    static constexpr const char* Names[] = {"None", "SoundOff", "SoundOn"};
+    static constexpr const char* Names[] = {"None", "SoundOff", "SoundOn", "FirstHint"};
     return out << Names[static_cast<int>(notice)];
 }
 
@@ -122,6 +122,9 @@ void FakePlatform::showResultsDialog() {
 }
 void FakePlatform::showAboutDialog() {
     showModal("about", onAboutDialog);
+}
+void FakePlatform::showHowToPlay() {
+    showModal("how to play", onHowToPlay);
 }
 
 void FakePlatform::showModal(const char* name, const std::function<void()>& hook) {

@@ -60,7 +60,8 @@ public:
     // What the latest redraw asked to show; the default picture before any.
     const FramePicture& lastPicture() const { return lastPicture_; }
     const std::vector<std::string>& messages() const { return messages_; }
-    // "message", "name", "results" and "about", in the order shown.
+    // "message", "name", "results", "about" and "how to play", in the order
+    // shown.
     const std::vector<std::string>& dialogs() const { return dialogs_; }
     bool mainWindowClosed() const { return mainWindowClosed_; }
     // The sounds asked for, in order.
@@ -77,6 +78,7 @@ public:
     std::function<void()> onNameDialog;
     std::function<void()> onResultsDialog;
     std::function<void()> onAboutDialog;
+    std::function<void()> onHowToPlay;
 
     // Platform
     void startTimer(GameTimer timer) override;
@@ -91,6 +93,7 @@ public:
     void showNameDialog() override;
     void showResultsDialog() override;
     void showAboutDialog() override;
+    void showHowToPlay() override;
     void closeMainWindow() override { mainWindowClosed_ = true; }
     void playCue(Cue cue) override { cues_.push_back(cue); }
     void choicesChanged(const PlayerChoices& choices) override {
