@@ -63,10 +63,13 @@ home=$scratch/config
 config=$scratch/config
 if [ "$case" = home ]; then
     # A home the player may read but not write, its configuration folder
-    # within it; the runtime folder is theirs.
-    mkdir -m 555 "$scratch/home"
+    # within it, holding a returning player's choices; the runtime folder is
+    # theirs.
     home=$scratch/home
     config=$home/.config
+    mkdir -p "$config/kuvaro"
+    printf '[sound]\non=true\n' >"$config/kuvaro/kuvaro.conf"
+    chmod -R a+rX,a-w "$home"
     chown nobody "$scratch/runtime"
     player=(runuser -u nobody --)
 fi
