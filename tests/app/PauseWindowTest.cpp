@@ -209,8 +209,8 @@ TEST_F(PauseWindowTest, CtrlQEndsTheProgramWithStatusZero) {
     EXPECT_EQ(window().RC(), nullptr);
 }
 
-// The game's folder holds its pictures and its results file, nothing else:
-// the sign is the program's own. TheSignShowsInTheFrameOnlyWhilePaused runs
+// The game's folder holds its pictures, its results file and its sound
+// module, nothing else: the sign is the program's own. TheSignShowsInTheFrameOnlyWhilePaused runs
 // the game from such a folder.
 TEST(PauseSignPictureTest, TheGameFolderNeedsNoPictureForTheSign) {
     const RuntimeCopy runtime;
@@ -220,6 +220,7 @@ TEST(PauseSignPictureTest, TheGameFolderNeedsNoPictureForTheSign) {
                                      "bool3.bmp", "demo.bmp", "exit.bmp", "next.bmp", "pole.bmp"}));
     QStringList held = QDir(runtime.path()).entryList(QDir::Files);
     held.removeOne(QFileInfo(runtime.resultsFilePath()).fileName());
+    held.removeOne(QStringLiteral(KUVARO_SOUND_MODULE_NAME));
     held.sort();
     EXPECT_EQ(held, pictures);
 }
