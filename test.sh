@@ -42,26 +42,24 @@ step "tests"
 # the Wayland smoke test has a compositor of its own and runs with the rest.
 ctest --test-dir build --output-on-failure -j "$jobs" -LE display
 
+step "tests under sanitizers"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
 # The window tests spend most of their time waiting for the window system, so
-# the sanitizer tests and the fuzzing run beside them, their output kept
-# apart and shown when they end.
-step "window tests, beside the sanitizer tests and the fuzzing"
-beside_log=$(mktemp /tmp/kuvaro-beside-XXXXXX)
-(
-    echo "== tests under sanitizers"
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --test-dir build-asan --output-on-failure -j "$jobs"
-    echo "== fuzzing"
-    bash scripts/fuzz.sh build-fuzz
-) >"$beside_log" 2>&1 &
-beside_pid=$!
+# the fuzzing runs beside them, at the lowest priority so that it never makes
+# a window test late; its output is kept apart and shown when it ends.
+step "window tests, beside the fuzzing"
+fuzz_log=$(mktemp /tmp/kuvaro-fuzz-XXXXXX)
+nice -n 19 bash scripts/fuzz.sh build-fuzz >"$fuzz_log" 2>&1 &
+fuzz_pid=$!
 display_status=0
 ctest --test-dir build --output-on-failure -L display || display_status=$?
-beside_status=0
-wait "$beside_pid" || beside_status=$?
-cat "$beside_log"
-rm -f "$beside_log"
+fuzz_status=0
+wait "$fuzz_pid" || fuzz_status=$?
+cat "$fuzz_log"
+rm -f "$fuzz_log"
 [ "$display_status" -eq 0 ] || { echo "window tests failed" >&2; exit "$display_status"; }
-[ "$beside_status" -eq 0 ] || { echo "sanitizer tests or fuzzing failed" >&2; exit "$beside_status"; }
+[ "$fuzz_status" -eq 0 ] || { echo "fuzzing failed" >&2; exit "$fuzz_status"; }
 
 step "done"
