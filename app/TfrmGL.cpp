@@ -11,11 +11,12 @@
 
 #include "FirstExposure.h"
 #include "FormPlacement.h"
-#include "KeyCodes.h"
+#include "KeyNames.h"
 #include "OpenDialogs.h"
 #include "game/RandomGenerator.h"
 #include "view/ContextFormat.h"
 #include "view/FrameDrawing.h"
+#include "view/HighContrastMarker.h"
 #include "view/LandingGuideDrawing.h"
 #include "view/Picking.h"
 #include "view/Scene.h"
@@ -137,6 +138,12 @@ void TfrmGL::setGuideShown(bool shown) {
     frames_.frameWanted();
 }
 
+void TfrmGL::setMarkerHighContrast(bool highContrast) {
+    if (highContrast == markerHighContrast_) return;
+    markerHighContrast_ = highContrast;
+    frames_.frameWanted();
+}
+
 ScoreValues TfrmGL::scoreOf(const FramePicture& picture) const {
     return {picture.Bonus, picture.GameSeconds, bestBonus_ ? bestBonus_() : std::nullopt};
 }
@@ -171,9 +178,10 @@ void TfrmGL::paintFrame() {
     if (sceneReady_) {
         DrawFrame(picture_);
         if (guideShown_) DrawLandingGuide(picture_);
+        if (markerHighContrast_) DrawHighContrastMarker(picture_);
         if (picture_.Paused) pauseSign_.Draw();
         if (scoreShown_) scoreDisplay_.Draw(scoreOf(picture_));
-        noticeSign_.Draw(notice_);
+        noticeSign_.Draw(notice_, game_.choices().Volume);
     } else {
         clearToBackground();
     }
@@ -234,8 +242,8 @@ void TfrmGL::resizeEvent(QResizeEvent*) {
 
 void TfrmGL::keyPressEvent(QKeyEvent* event) {
     // Auto-repeated presses count like any other: each one shifts the pile.
-    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
-    game_.MainWindowKeyDown(virtualKeyCode(event->key()), control, event->isAutoRepeat());
+    // A key the player added to an action reaches the rules as its own key.
+    game_.PlayerKeyDown(PressedKey(*event).stroke(), event->isAutoRepeat());
 }
 
 void TfrmGL::applicationStateChanged(Qt::ApplicationState state) {

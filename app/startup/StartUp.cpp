@@ -12,6 +12,7 @@
 #include "CommandLine.h"
 #include "ModalBoxes.h"
 #include "WindowSystem.h"
+#include "app/GamePreferences.h"
 #include "app/LessonPictures.h"
 #include "app/PlayerSettings.h"
 #include "app/sound/MixingCuePlayer.h"
@@ -81,6 +82,7 @@ void KuvaroProgram::createDialogs(const RuntimePaths& paths) {
         [window](const FramePicture& picture, bool withGuide, const CellArea& area, int side) {
             return DrawLessonPicture(*window, picture, withGuide, area, side);
         });
+    Preferences_ = MakePreferencesDialog(*window);
     frmGL_->setBestBonusSource([this] { return BestBonus(FormR_->table()); });
 }
 
@@ -90,6 +92,7 @@ void KuvaroProgram::connectDialogs() {
     dialogs.results = [this] { showResultsModally(); };
     dialogs.about = [this] { FormA_->exec(); };
     dialogs.howToPlay = [this] { HowToPlay_->exec(); };
+    dialogs.preferences = [this] { Preferences_->exec(); };
     frmGL_->platform().setDialogs(std::move(dialogs));
 }
 
