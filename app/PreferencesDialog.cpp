@@ -27,16 +27,10 @@ namespace kuvaro {
 namespace {
 
 // The size the window asks for at 120 pixels per inch.
-constexpr QSize DesignedSize{520, 640};
+constexpr QSize DesignedSize{520, 780};
 
 DensityScale ScaleFor(const QWindow* mainWindow) {
     return DensityScale::ForScreen(mainWindow ? mainWindow->screen() : nullptr);
-}
-
-QLabel* KeysLabel(QWidget* parent, const char* keys) {
-    auto* label = new QLabel(QString::fromLatin1(keys), parent);
-    label->setEnabled(false);  // a hint, in the muted colour of the style
-    return label;
 }
 
 QString ShownName(const std::string& portableName) {
@@ -123,7 +117,7 @@ void PreferencesDialog::addChoiceRow(QGridLayout& grid, int row, const Preferenc
             if constexpr (std::is_same_v<Kind, FullScreenRow>) addFullScreen(grid, row, choice);
         },
         choice.control);
-    grid.addWidget(KeysLabel(grid.parentWidget(), choice.keys), row, 3);
+    grid.addWidget(new QLabel(QString::fromLatin1(choice.keys), grid.parentWidget()), row, 3);
 }
 
 void PreferencesDialog::addSwitch(QGridLayout& grid, int row, const PreferenceRow& choice,
