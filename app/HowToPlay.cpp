@@ -2,11 +2,9 @@
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -126,10 +124,7 @@ HowToPlayDialog::HowToPlayDialog(QWindow* mainWindow, LessonPainter painter, QWi
     layout->addWidget(scrollArea_);
     layout->addWidget(buttons);
 
-    // As large as asked for where the screen has room, smaller where not.
-    const QScreen* screen = mainWindow_ ? mainWindow_->screen() : QGuiApplication::primaryScreen();
-    const QSize room = screen ? screen->availableGeometry().size() - QSize(80, 100) : QSize();
-    resize(scale.size(DesignedSize.width(), DesignedSize.height()).boundedTo(room));
+    ResizeWithinScreen(*this, scale.size(DesignedSize.width(), DesignedSize.height()), mainWindow_);
     setMinimumSize(scale.size(160, 120));
     KeepAboveMainWindow(*this, mainWindow_);
 }

@@ -4,11 +4,9 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -74,10 +72,7 @@ PreferencesDialog::PreferencesDialog(QWindow* mainWindow, PreferencesHooks hooks
     layout->addWidget(status_);
     layout->addWidget(buttons);
 
-    // As large as asked for where the screen has room, smaller where not.
-    const QScreen* screen = mainWindow_ ? mainWindow_->screen() : QGuiApplication::primaryScreen();
-    const QSize room = screen ? screen->availableGeometry().size() - QSize(80, 100) : QSize();
-    resize(scale.size(DesignedSize.width(), DesignedSize.height()).boundedTo(room));
+    ResizeWithinScreen(*this, scale.size(DesignedSize.width(), DesignedSize.height()), mainWindow_);
     setMinimumSize(scale.size(200, 160));
     KeepAboveMainWindow(*this, mainWindow_);
     // The window system may end full screen by itself.

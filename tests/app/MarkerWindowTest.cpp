@@ -118,13 +118,6 @@ protected:
         const WindowPoint p = ProjectToWindow(2 + dx, 2 + dy, z, deviceHeight());
         return {p.x, p.y};
     }
-    std::vector<float> depthOfLastFrame() {
-        window().makeCurrent();
-        std::vector<float> depth(static_cast<std::size_t>(deviceHeight() * deviceHeight()));
-        glReadPixels(0, 0, deviceHeight(), deviceHeight(), GL_DEPTH_COMPONENT, GL_FLOAT,
-                     depth.data());
-        return depth;
-    }
 };
 
 TEST_F(MarkerWindowTest, OffTheFrameIsTheRulesFramePixelForPixel) {
