@@ -21,6 +21,7 @@
 #include "app/choices/ChoiceKeys.h"
 #include "app/choices/ChoicesFile.h"
 #include "app/choices/UserFolders.h"
+#include "game/DialogInputGuard.h"
 
 namespace kuvaro {
 
@@ -50,7 +51,8 @@ protected:
         return !timers().isActive(GameTimer::Timer1) && !timers().isActive(GameTimer::TimerSec);
     }
 
-    // Ctrl+, on the main window; the player then plays the window, which is
+    // Ctrl+, on the main window; the player waits for the window to come up,
+    // and past the moment in which it takes no keys, then plays it; it is
     // closed with Escape unless the play closed it. The figure is then held
     // still again, unless the game is to play on.
     void inPreferences(const std::function<void(PreferencesDialog&)>& play, bool holdStill = true) {
@@ -59,6 +61,7 @@ protected:
             ++shown;
             EXPECT_TRUE(
                 QTest::qWaitFor([&opened] { return QApplication::activeWindow() == &opened; }));
+            QTest::qWait(static_cast<int>(DialogInputGuard::QuietMs) + 50);
             play(dialog());
             if (opened.isVisible()) type(Qt::Key_Escape);
         });
