@@ -8,30 +8,31 @@ namespace kuvaro {
 
 namespace {
 
-const QString NoKey = QStringLiteral("None");
-const QString Listening = QStringLiteral("Press a key\u2026");
+QString NoKey() {
+    return KeyField::tr("None");
+}
 
 }  // namespace
 
-KeyField::KeyField(QWidget* parent) : QPushButton(NoKey, parent) {
+KeyField::KeyField(QWidget* parent) : QPushButton(NoKey(), parent) {
     connect(this, &QPushButton::clicked, this, &KeyField::listen);
 }
 
 void KeyField::showKey(const QString& shownName) {
     shown_ = shownName;
-    if (!listening_) setText(shown_.isEmpty() ? NoKey : shown_);
+    if (!listening_) setText(shown_.isEmpty() ? NoKey() : shown_);
 }
 
 void KeyField::listen() {
     listening_ = true;
     modifierPending_ = false;
-    setText(Listening);
+    setText(tr("Press a key\u2026"));
 }
 
 void KeyField::stopListening() {
     listening_ = false;
     modifierPending_ = false;
-    setText(shown_.isEmpty() ? NoKey : shown_);
+    setText(shown_.isEmpty() ? NoKey() : shown_);
 }
 
 bool KeyField::event(QEvent* event) {

@@ -1,5 +1,6 @@
 #include "KeyNames.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 
@@ -48,19 +49,23 @@ bool HasPortableName(QKeyCombination key) {
     return read.count() == 1 && read[0] == key;
 }
 
-QString CommandDoing(MenuCommand command) {
+// Whole sentences, so that each language can put the key where it belongs.
+QString CommandRefusal(MenuCommand command, const QString& key) {
     switch (command) {
         case MenuCommand::NewGame:
-            return QStringLiteral("starts a new game");
+            return QCoreApplication::translate("KeyNames",
+                                               "Kept for the game: %1 starts a new game.")
+                .arg(key);
         case MenuCommand::Exit:
-            return QStringLiteral("quits");
+            return QCoreApplication::translate("KeyNames", "Kept for the game: %1 quits.").arg(key);
         case MenuCommand::About:
-            return QStringLiteral("opens About");
+            return QCoreApplication::translate("KeyNames", "Kept for the game: %1 opens About.")
+                .arg(key);
         case MenuCommand::Demo:
         case MenuCommand::None:
             break;
     }
-    return QStringLiteral("is the game's");
+    return QCoreApplication::translate("KeyNames", "Kept for the game: %1 is the game's.").arg(key);
 }
 
 }  // namespace
@@ -83,11 +88,13 @@ PressedKey::PressedKey(QKeyCombination key)
 std::optional<QString> UntypableReason(QKeyCombination key) {
     key = WithoutAltGr(key);
     if (IsModifierKey(key.key())) {
-        return QStringLiteral("%1 alone is no key to play with: hold it with another key.")
+        return QCoreApplication::translate(
+                   "KeyNames", "%1 alone is no key to play with: hold it with another key.")
             .arg(QKeySequence(key.key()).toString(QKeySequence::NativeText));
     }
     if (key.key() == Qt::Key_unknown || key.key() == 0 || !HasPortableName(key)) {
-        return QStringLiteral("This key types nothing the game can name: choose another.");
+        return QCoreApplication::translate(
+            "KeyNames", "This key types nothing the game can name: choose another.");
     }
     return std::nullopt;
 }
@@ -116,18 +123,23 @@ AddedKeys UsableAddedKeys(const AddedKeys& keys) {
 QString RefusalText(const KeyVerdict& verdict, const QString& key) {
     switch (verdict.refusal) {
         case KeyRefusal::OwnKey:
-            return QStringLiteral("Taken: %1 is the key of \u201c%2\u201d.")
+            return QCoreApplication::translate("KeyNames",
+                                               "Taken: %1 is the key of \u201c%2\u201d.")
                 .arg(key, ActionLabel(verdict.owner));
         case KeyRefusal::AddedKey:
-            return QStringLiteral("Taken: %1 is already added to \u201c%2\u201d.")
+            return QCoreApplication::translate("KeyNames",
+                                               "Taken: %1 is already added to \u201c%2\u201d.")
                 .arg(key, ActionLabel(verdict.owner));
         case KeyRefusal::Command:
-            return QStringLiteral("Kept for the game: %1 %2.")
-                .arg(key, CommandDoing(verdict.command));
+            return CommandRefusal(verdict.command, key);
         case KeyRefusal::PreferencesKey:
-            return QStringLiteral("Kept for the game: %1 opens the preferences.").arg(key);
+            return QCoreApplication::translate("KeyNames",
+                                               "Kept for the game: %1 opens the preferences.")
+                .arg(key);
         case KeyRefusal::VolumeKey:
-            return QStringLiteral("Kept for the game: %1 changes the volume.").arg(key);
+            return QCoreApplication::translate("KeyNames",
+                                               "Kept for the game: %1 changes the volume.")
+                .arg(key);
         case KeyRefusal::None:
             break;
     }

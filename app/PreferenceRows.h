@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <cstdint>
 #include <variant>
 
@@ -27,8 +28,8 @@ struct ScaleRow {
 struct FullScreenRow {};
 
 // One row of the preferences window above its keys: the control's object
-// name, its label (with the letter Alt reaches it by), the game's keys for
-// it, and the choice it shows and changes.
+// name, its label (with the letter Alt reaches it by, in English for the
+// translations), the game's keys for it, and the choice it shows and changes.
 struct PreferenceRow {
     const char* name;
     const char* label;
@@ -39,14 +40,18 @@ struct PreferenceRow {
 // Every row, in order. One more switch is one more line here, beside its
 // line in the choices file's table (app/choices/ChoiceKeys.h).
 inline constexpr PreferenceRow kPreferenceRows[] = {
-    {"Sound", "&Sound", "M", SwitchRow{&PlayerChoices::SoundOn}},
-    {"Volume", "&Volume", "-  +",
+    {"Sound", QT_TRANSLATE_NOOP("kuvaro::PreferencesDialog", "&Sound"), "M",
+     SwitchRow{&PlayerChoices::SoundOn}},
+    {"Volume", QT_TRANSLATE_NOOP("kuvaro::PreferencesDialog", "&Volume"), "-  +",
      ScaleRow{&PlayerChoices::Volume, 0, 100, PlayerChoices::VolumeStep, &PlayerChoices::SoundOn}},
-    {"ScoreShown", "S&core display", "S", SwitchRow{&PlayerChoices::ScoreShown}},
-    {"GuideShown", "&Landing guide", "G", SwitchRow{&PlayerChoices::GuideShown}},
-    {"MarkerHighContrast", "High-contrast &marker", "",
-     SwitchRow{&PlayerChoices::MarkerHighContrast}},
-    {"FullScreen", "&Full screen", "F11", FullScreenRow{}},
+    {"ScoreShown", QT_TRANSLATE_NOOP("kuvaro::PreferencesDialog", "S&core display"), "S",
+     SwitchRow{&PlayerChoices::ScoreShown}},
+    {"GuideShown", QT_TRANSLATE_NOOP("kuvaro::PreferencesDialog", "&Landing guide"), "G",
+     SwitchRow{&PlayerChoices::GuideShown}},
+    {"MarkerHighContrast", QT_TRANSLATE_NOOP("kuvaro::PreferencesDialog", "High-contrast &marker"),
+     "", SwitchRow{&PlayerChoices::MarkerHighContrast}},
+    {"FullScreen", QT_TRANSLATE_NOOP("kuvaro::PreferencesDialog", "&Full screen"), "F11",
+     FullScreenRow{}},
 };
 
 }  // namespace kuvaro

@@ -42,7 +42,7 @@ PreferencesDialog::PreferencesDialog(QWindow* mainWindow, PreferencesHooks hooks
     : QDialog(parent), mainWindow_(mainWindow), hooks_(std::move(hooks)) {
     const DensityScale scale = ScaleFor(mainWindow_);
     setObjectName(QStringLiteral("Preferences"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     setFont(ArialFont(scale(15), false));
 
     scrollArea_ = new QScrollArea(this);
@@ -58,10 +58,9 @@ PreferencesDialog::PreferencesDialog(QWindow* mainWindow, PreferencesHooks hooks
     status_->setMinimumHeight(2 * status_->fontMetrics().height());
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* restore =
-        buttons->addButton(QStringLiteral("&Restore defaults"), QDialogButtonBox::ResetRole);
+    QPushButton* restore = buttons->addButton(tr("&Restore defaults"), QDialogButtonBox::ResetRole);
     restore->setObjectName(QStringLiteral("RestoreDefaults"));
-    QPushButton* close = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::AcceptRole);
+    QPushButton* close = buttons->addButton(tr("Close"), QDialogButtonBox::AcceptRole);
     close->setObjectName(QStringLiteral("CloseButton"));
     close->setDefault(true);
     connect(restore, &QPushButton::clicked, this, &PreferencesDialog::restoreDefaults);
@@ -87,7 +86,7 @@ QWidget* PreferencesDialog::makeContent() {
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
 
-    auto* choices = new QGroupBox(QStringLiteral("Choices"), content);
+    auto* choices = new QGroupBox(tr("Choices"), content);
     auto* choiceGrid = new QGridLayout(choices);
     choiceGrid->setColumnStretch(1, 1);
     int row = 0;
@@ -95,7 +94,7 @@ QWidget* PreferencesDialog::makeContent() {
         addChoiceRow(*choiceGrid, row++, choice);
     layout->addWidget(choices);
 
-    auto* keys = new QGroupBox(QStringLiteral("Keys of your own"), content);
+    auto* keys = new QGroupBox(tr("Keys of your own"), content);
     auto* keyGrid = new QGridLayout(keys);
     addKeyRows(*keyGrid);
     layout->addWidget(keys);
@@ -117,7 +116,7 @@ void PreferencesDialog::addChoiceRow(QGridLayout& grid, int row, const Preferenc
 
 void PreferencesDialog::addSwitch(QGridLayout& grid, int row, const PreferenceRow& choice,
                                   const SwitchRow& kind) {
-    auto* box = new QCheckBox(QString::fromLatin1(choice.label), grid.parentWidget());
+    auto* box = new QCheckBox(tr(choice.label), grid.parentWidget());
     box->setObjectName(QString::fromLatin1(choice.name));
     grid.addWidget(box, row, 0, 1, 3);
     connect(box, &QCheckBox::toggled, this,
@@ -131,7 +130,7 @@ void PreferencesDialog::addSwitch(QGridLayout& grid, int row, const PreferenceRo
 
 void PreferencesDialog::addScale(QGridLayout& grid, int row, const PreferenceRow& choice,
                                  const ScaleRow& kind) {
-    auto* label = new QLabel(QString::fromLatin1(choice.label), grid.parentWidget());
+    auto* label = new QLabel(tr(choice.label), grid.parentWidget());
     auto* slider = new QSlider(Qt::Horizontal, grid.parentWidget());
     auto* value = new QLabel(grid.parentWidget());
     slider->setObjectName(QString::fromLatin1(choice.name));
@@ -140,7 +139,8 @@ void PreferencesDialog::addScale(QGridLayout& grid, int row, const PreferenceRow
     slider->setPageStep(kind.step);
     slider->setTickInterval(kind.step);
     slider->setTickPosition(QSlider::TicksBelow);
-    slider->setAccessibleName(QString::fromLatin1(choice.name));
+    // Read out without the marker of the letter Alt reaches it by.
+    slider->setAccessibleName(tr(choice.label).remove(QLatin1Char('&')));
     label->setBuddy(slider);
     value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("1000")));
     grid.addWidget(label, row, 0);
@@ -168,7 +168,7 @@ void PreferencesDialog::addScale(QGridLayout& grid, int row, const PreferenceRow
 }
 
 void PreferencesDialog::addFullScreen(QGridLayout& grid, int row, const PreferenceRow& choice) {
-    auto* box = new QCheckBox(QString::fromLatin1(choice.label), grid.parentWidget());
+    auto* box = new QCheckBox(tr(choice.label), grid.parentWidget());
     box->setObjectName(QString::fromLatin1(choice.name));
     grid.addWidget(box, row, 0, 1, 3);
     connect(box, &QCheckBox::toggled, this, [this](bool on) {
@@ -183,18 +183,18 @@ void PreferencesDialog::addFullScreen(QGridLayout& grid, int row, const Preferen
 
 void PreferencesDialog::addKeyRows(QGridLayout& grid) {
     QWidget* parent = grid.parentWidget();
-    grid.addWidget(new QLabel(QStringLiteral("<b>Action</b>"), parent), 0, 0);
-    grid.addWidget(new QLabel(QStringLiteral("<b>Its key</b>"), parent), 0, 1);
-    grid.addWidget(new QLabel(QStringLiteral("<b>Your key</b>"), parent), 0, 2);
+    grid.addWidget(new QLabel(tr("<b>Action</b>"), parent), 0, 0);
+    grid.addWidget(new QLabel(tr("<b>Its key</b>"), parent), 0, 1);
+    grid.addWidget(new QLabel(tr("<b>Your key</b>"), parent), 0, 2);
     grid.setColumnStretch(2, 1);
     int row = 1;
     for (const PlayerActionText& text : PlayerActionTexts) {
         const PlayerAction action = text.action;
         auto* field = new KeyField(parent);
         field->setObjectName(QString::fromLatin1(text.name));
-        field->setAccessibleName(QStringLiteral("Your key for %1").arg(ActionLabel(action)));
+        field->setAccessibleName(tr("Your key for %1").arg(ActionLabel(action)));
         grid.addWidget(new QLabel(ActionLabel(action), parent), row, 0);
-        grid.addWidget(new QLabel(QString::fromLatin1(text.ownKeys), parent), row, 1);
+        grid.addWidget(new QLabel(OwnKeysText(action), parent), row, 1);
         grid.addWidget(field, row, 2);
         ++row;
         connect(field, &KeyField::keyPressed, this,
@@ -230,19 +230,19 @@ void PreferencesDialog::offerKey(PlayerAction action, QKeyCombination key) {
     }
     const std::string name(pressed.stroke().name);
     change([&](PlayerChoices& c) { c.Keys[indexOf(action)] = name; });
-    tell(QStringLiteral("%1 added to \u201c%2\u201d.").arg(ShownKeyName(key), ActionLabel(action)));
+    tell(tr("%1 added to \u201c%2\u201d.").arg(ShownKeyName(key), ActionLabel(action)));
 }
 
 void PreferencesDialog::clearKey(PlayerAction action) {
     change([&](PlayerChoices& c) { c.Keys[indexOf(action)].clear(); });
-    tell(QStringLiteral("\u201c%1\u201d has only its own key.").arg(ActionLabel(action)));
+    tell(tr("\u201c%1\u201d has only its own key.").arg(ActionLabel(action)));
 }
 
 void PreferencesDialog::restoreDefaults() {
     hooks_.change(PlayerChoices{});
     if (hooks_.setFullScreen) hooks_.setFullScreen(false);
     refresh();
-    tell(QStringLiteral("Every choice is back as the game first had it."));
+    tell(tr("Every choice is back as the game first had it."));
 }
 
 void PreferencesDialog::tell(const QString& text) {
@@ -262,8 +262,8 @@ void PreferencesDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         refresh();
         tell(
-            QStringLiteral("Press a field under \u201cYour key\u201d, then the key. "
-                           "Backspace there takes it away."));
+            tr("Press a field under \u201cYour key\u201d, then the key. "
+               "Backspace there takes it away."));
         PlaceBesideMainWindow(*this, mainWindow_);
         if (firstControl_) firstControl_->setFocus();
     }
