@@ -2,11 +2,9 @@
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -88,10 +86,13 @@ const QString KeysText = QStringLiteral(
     "<tr><td><b>G</b></td><td>the landing guide: where the figure will stop</td></tr>"
     "<tr><td><b>S</b></td><td>the score: bonus, time and best bonus</td></tr>"
     "<tr><td><b>M</b></td><td>sound off or on</td></tr>"
+    "<tr><td><b>-</b>, <b>+</b></td><td>the volume down or up</td></tr>"
     "<tr><td><b>F11</b>, <b>Esc</b></td><td>full screen, and back</td></tr>"
     "<tr><td><b>Ctrl+N</b></td><td>a new game</td></tr>"
     "<tr><td><b>F1</b></td><td>About, with the best results</td></tr>"
     "<tr><td><b>Ctrl+Q</b></td><td>quit</td></tr>"
+    "<tr><td><b>Ctrl+,</b></td><td>preferences: every choice, the volume and keys of your own"
+    "</td></tr>"
     "<tr><td><b>Drag</b></td><td>turns the view</td></tr>"
     "<tr><td><b>Balls</b></td><td>New, Demo, About and Exit; the demo shows a ring filled"
     "</td></tr>"
@@ -123,10 +124,7 @@ HowToPlayDialog::HowToPlayDialog(QWindow* mainWindow, LessonPainter painter, QWi
     layout->addWidget(scrollArea_);
     layout->addWidget(buttons);
 
-    // As large as asked for where the screen has room, smaller where not.
-    const QScreen* screen = mainWindow_ ? mainWindow_->screen() : QGuiApplication::primaryScreen();
-    const QSize room = screen ? screen->availableGeometry().size() - QSize(80, 100) : QSize();
-    resize(scale.size(DesignedSize.width(), DesignedSize.height()).boundedTo(room));
+    ResizeWithinScreen(*this, scale.size(DesignedSize.width(), DesignedSize.height()), mainWindow_);
     setMinimumSize(scale.size(160, 120));
     KeepAboveMainWindow(*this, mainWindow_);
 }

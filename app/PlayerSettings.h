@@ -17,7 +17,7 @@ namespace kuvaro {
 class PlayerSettings {
 public:
     // The choices in the file, with the changes of this run that have not
-    // reached it yet.
+    // reached it yet; of the keys the player added, those the game can use.
     static PlayerChoices Load();
     // Whether the choices are on their way to the file: false when there is
     // no home folder to keep them in.

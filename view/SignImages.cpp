@@ -21,7 +21,7 @@ struct KeyLine {
 };
 
 // Two columns: the game's own keys on the left, the commands on the right.
-constexpr std::array<KeyLine, 11> KeyLines = {{
+constexpr std::array<KeyLine, 12> KeyLines = {{
     {"Arrows", "move the pile"},
     {"Space", "turns the figure"},
     {"P", "plays on"},
@@ -33,6 +33,7 @@ constexpr std::array<KeyLine, 11> KeyLines = {{
     {"Ctrl+N", "new game"},
     {"F1", "about"},
     {"Ctrl+Q", "quit"},
+    {"Ctrl+,", "preferences"},
 }};
 constexpr int KeyRows = 6;
 

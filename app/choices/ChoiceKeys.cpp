@@ -54,12 +54,20 @@ void Take(const NumberChoice& choice, std::string_view text, PlayerChoices& choi
     }
 }
 
+void Take(const KeyNameChoice& choice, std::string_view text, PlayerChoices& choices) {
+    choices.Keys[indexOf(choice.action)] = std::string(text);
+}
+
 std::string TextOf(const SwitchChoice& choice, const PlayerChoices& choices) {
     return choices.*choice.field ? "true" : "false";
 }
 
 std::string TextOf(const NumberChoice& choice, const PlayerChoices& choices) {
     return std::to_string(choices.*choice.field);
+}
+
+std::string TextOf(const KeyNameChoice& choice, const PlayerChoices& choices) {
+    return choices.Keys[indexOf(choice.action)];
 }
 
 std::string TextOf(const ChoiceKey& key, const PlayerChoices& choices) {

@@ -22,12 +22,18 @@ struct NumberChoice {
     int32_t highest;
 };
 
+// A text, kept as it stands: the key a player added to an action, by the
+// key's portable name. Whether the game can use it is for the program to say.
+struct KeyNameChoice {
+    PlayerAction action;
+};
+
 // One value of the choices file: its group ("[sound]"), its name within the
 // group, and the choice it holds.
 struct ChoiceKey {
     std::string_view group;
     std::string_view name;
-    std::variant<SwitchChoice, NumberChoice> choice;
+    std::variant<SwitchChoice, NumberChoice, KeyNameChoice> choice;
 };
 
 // Every choice the file keeps. A new choice is one more line here; Load,
@@ -37,6 +43,18 @@ inline constexpr ChoiceKey kChoiceKeys[] = {
     {"sound", "volume", NumberChoice{&PlayerChoices::Volume, 0, 100}},
     {"display", "score", SwitchChoice{&PlayerChoices::ScoreShown}},
     {"display", "guide", SwitchChoice{&PlayerChoices::GuideShown}},
+    {"display", "high-contrast-marker", SwitchChoice{&PlayerChoices::MarkerHighContrast}},
+    {"keys", "shift-left", KeyNameChoice{PlayerAction::ShiftLeft}},
+    {"keys", "shift-up", KeyNameChoice{PlayerAction::ShiftUp}},
+    {"keys", "shift-right", KeyNameChoice{PlayerAction::ShiftRight}},
+    {"keys", "shift-down", KeyNameChoice{PlayerAction::ShiftDown}},
+    {"keys", "turn", KeyNameChoice{PlayerAction::Turn}},
+    {"keys", "pause", KeyNameChoice{PlayerAction::Pause}},
+    {"keys", "sound", KeyNameChoice{PlayerAction::Sound}},
+    {"keys", "score", KeyNameChoice{PlayerAction::Score}},
+    {"keys", "guide", KeyNameChoice{PlayerAction::Guide}},
+    {"keys", "full-screen", KeyNameChoice{PlayerAction::FullScreen}},
+    {"keys", "how-to-play", KeyNameChoice{PlayerAction::HowToPlay}},
 };
 
 // The choices that the values give over base: a value the game cannot read

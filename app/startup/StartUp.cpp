@@ -13,6 +13,7 @@
 #include "ExitDeadline.h"
 #include "ModalBoxes.h"
 #include "WindowSystem.h"
+#include "app/GamePreferences.h"
 #include "app/LessonPictures.h"
 #include "app/PlayerSettings.h"
 #include "app/sound/AudioLibraryLog.h"
@@ -84,6 +85,7 @@ void KuvaroProgram::createDialogs(const RuntimePaths& paths) {
         [window](const FramePicture& picture, bool withGuide, const CellArea& area, int side) {
             return DrawLessonPicture(*window, picture, withGuide, area, side);
         });
+    Preferences_ = MakePreferencesDialog(*window);
     frmGL_->setBestBonusSource([this] { return BestBonus(FormR_->table()); });
 }
 
@@ -93,6 +95,7 @@ void KuvaroProgram::connectDialogs() {
     dialogs.results = [this] { showResultsModally(); };
     dialogs.about = [this] { FormA_->exec(); };
     dialogs.howToPlay = [this] { HowToPlay_->exec(); };
+    dialogs.preferences = [this] { Preferences_->exec(); };
     frmGL_->platform().setDialogs(std::move(dialogs));
 }
 
