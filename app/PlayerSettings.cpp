@@ -14,6 +14,7 @@ const QString SoundOnKey = QStringLiteral("sound/on");
 const QString VolumeKey = QStringLiteral("sound/volume");
 const QString ScoreShownKey = QStringLiteral("display/score");
 const QString GuideShownKey = QStringLiteral("display/guide");
+const QString GamepadOnKey = QStringLiteral("input/gamepad");
 
 std::unique_ptr<QSettings> OpenSettings() {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
@@ -59,6 +60,7 @@ PlayerChoices PlayerSettings::Load() {
     choices.Volume = ReadVolume(*settings);
     choices.ScoreShown = ReadSwitch(*settings, ScoreShownKey, choices.ScoreShown);
     choices.GuideShown = ReadSwitch(*settings, GuideShownKey, choices.GuideShown);
+    choices.GamepadOn = ReadSwitch(*settings, GamepadOnKey, choices.GamepadOn);
     return choices;
 }
 
@@ -68,6 +70,7 @@ bool PlayerSettings::Save(const PlayerChoices& choices) {
     settings->setValue(VolumeKey, choices.Volume);
     settings->setValue(ScoreShownKey, choices.ScoreShown);
     settings->setValue(GuideShownKey, choices.GuideShown);
+    settings->setValue(GamepadOnKey, choices.GamepadOn);
     return Written(*settings);
 }
 
@@ -77,6 +80,7 @@ bool PlayerSettings::SaveChanges(const PlayerChoices& before, const PlayerChoice
     if (after.Volume != before.Volume) settings->setValue(VolumeKey, after.Volume);
     if (after.ScoreShown != before.ScoreShown) settings->setValue(ScoreShownKey, after.ScoreShown);
     if (after.GuideShown != before.GuideShown) settings->setValue(GuideShownKey, after.GuideShown);
+    if (after.GamepadOn != before.GamepadOn) settings->setValue(GamepadOnKey, after.GamepadOn);
     return Written(*settings);
 }
 

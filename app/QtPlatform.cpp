@@ -21,6 +21,8 @@ void QtPlatform::attach(Game& game) {
                      [&game] { game.TimerDemoSecTimer(); });
     QObject::connect(&timers_.timer(GameTimer::TimerNotice), &QTimer::timeout,
                      [&game] { game.TimerNoticeTimer(); });
+    QObject::connect(&timers_.timer(GameTimer::TimerPadRepeat), &QTimer::timeout,
+                     [&game] { game.TimerPadRepeatTimer(); });
     timers_.start(GameTimer::Timer1);
     timers_.start(GameTimer::TimerSec);
 }

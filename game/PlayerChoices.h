@@ -14,6 +14,8 @@ struct PlayerChoices {
     bool ScoreShown = false;
     // The landing guide: where the flying figure will stop.
     bool GuideShown = false;
+    // Whether the game listens to gamepads at all.
+    bool GamepadOn = true;
 
     bool operator==(const PlayerChoices&) const = default;
 };

@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"AllSet",
                                "[sound]\non=false\nvolume=20\n[display]\nscore=true\n",
                                {.SoundOn = false, .Volume = 20, .ScoreShown = true}},
+                      FileCase{"GamepadOff", "[input]\ngamepad=false\n", {.GamepadOn = false}},
                       FileCase{"LoudnessBeyondTheScale", "[sound]\nvolume=250\n", {.Volume = 100}},
                       FileCase{"LoudnessBelowTheScale", "[sound]\nvolume=-4\n", {.Volume = 0}},
                       FileCase{"WordsThatMeanNothing",
