@@ -67,6 +67,7 @@ void QtPlatform::applyChoices(const PlayerChoices& choices) {
     makeCuePlayerIfWanted();
     window_.setScoreShown(choices.ScoreShown);
     window_.setGuideShown(choices.GuideShown);
+    if (listenToGamepads_) listenToGamepads_(choices.GamepadOn);
 }
 
 void QtPlatform::showNotice(Notice notice) {
@@ -89,6 +90,11 @@ void QtPlatform::setCuePlayer(std::unique_ptr<CuePlayer> player) {
 void QtPlatform::allowCuePlayer(std::function<std::unique_ptr<CuePlayer>()> makePlayer) {
     makeCuePlayer_ = std::move(makePlayer);
     makeCuePlayerIfWanted();
+}
+
+void QtPlatform::allowGamepads(std::function<void(bool)> listen) {
+    listenToGamepads_ = std::move(listen);
+    if (listenToGamepads_) listenToGamepads_(applied_.GamepadOn);
 }
 
 void QtPlatform::makeCuePlayerIfWanted() {

@@ -137,6 +137,12 @@ void TfrmGL::setGuideShown(bool shown) {
     frames_.frameWanted();
 }
 
+void TfrmGL::setGamepadConnected(bool connected) {
+    if (connected == gamepadConnected_) return;
+    gamepadConnected_ = connected;
+    if (picture_.Paused) frames_.frameWanted();
+}
+
 ScoreValues TfrmGL::scoreOf(const FramePicture& picture) const {
     return {picture.Bonus, picture.GameSeconds, bestBonus_ ? bestBonus_() : std::nullopt};
 }
@@ -171,7 +177,8 @@ void TfrmGL::paintFrame() {
     if (sceneReady_) {
         DrawFrame(picture_);
         if (guideShown_) DrawLandingGuide(picture_);
-        if (picture_.Paused) pauseSign_.Draw();
+        if (picture_.Paused)
+            pauseSign_.Draw(gamepadConnected_ ? PauseSignKeys::Gamepad : PauseSignKeys::Keyboard);
         if (scoreShown_) scoreDisplay_.Draw(scoreOf(picture_));
         noticeSign_.Draw(notice_);
     } else {

@@ -54,6 +54,9 @@ public:
     Notice notice() const { return notice_; }
     bool scoreShown() const { return scoreShown_; }
     bool guideShown() const { return guideShown_; }
+    // With a gamepad plugged in the pause sign shows the pad's buttons.
+    void setGamepadConnected(bool connected);
+    bool gamepadConnected() const { return gamepadConnected_; }
     // Fills the screen with the game, or gives the window back its place.
     void setFullScreen(bool fullScreen);
     // Full screen as asked for, or as the window system settled it.
@@ -113,6 +116,7 @@ private:
     Notice notice_ = Notice::None;
     bool scoreShown_ = false;
     bool guideShown_ = false;
+    bool gamepadConnected_ = false;
     ScoreDisplay scoreDisplay_;
     std::function<std::optional<int32_t>()> bestBonus_;
     bool fullScreen_ = false;

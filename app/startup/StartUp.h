@@ -7,6 +7,7 @@
 #include "app/About.h"
 #include "app/HowToPlay.h"
 #include "app/TfrmGL.h"
+#include "app/gamepad/Gamepads.h"
 #include "results/dialogs/NameDialog.h"
 #include "results/dialogs/ResultsDialog.h"
 
@@ -32,6 +33,7 @@ public:
     TFormInputName& FormInputName() { return *FormInputName_; }
     TFormR& FormR() { return *FormR_; }
     HowToPlayDialog& HowToPlay() { return *HowToPlay_; }
+    Gamepads& gamepads() { return *Gamepads_; }
 
 private:
     KuvaroProgram() = default;
@@ -41,6 +43,7 @@ private:
     void createDialogs(const RuntimePaths& paths);
     void connectDialogs();
     void startSoundAfterFirstFrame();
+    void startGamepadsAfterFirstFrame();
     void showResultsModally();
 
     std::unique_ptr<TfrmGL> frmGL_;
@@ -48,6 +51,8 @@ private:
     std::unique_ptr<TFormInputName> FormInputName_;
     std::unique_ptr<TFormR> FormR_;
     std::unique_ptr<HowToPlayDialog> HowToPlay_;
+    // Last: it goes first, while the window whose game it plays is there.
+    std::unique_ptr<Gamepads> Gamepads_;
 };
 
 // The whole program: masks floating-point traps, starts the application and
