@@ -3,9 +3,10 @@
 # the main build under a private Xvfb display (the Wayland smoke test starts a
 # headless Weston of its own, the sound tests a private PulseAudio server with
 # a null sink, scripts/pulse.sh; the install test installs into a staging folder),
-# the rules and the results table again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a bounded fuzzing run of the results file
-# reader. Warnings are errors in all these builds.
+# the rules, the results table and the choices file again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and bounded fuzzing runs of
+# the results file reader and the choices file's text. Warnings are errors in
+# all these builds.
 # KUVARO_PACKAGE_TESTS=1 also builds, installs and removes the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -28,7 +29,7 @@ cmake --build build-asan -j "$jobs"
 echo "== fuzzing build"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKUVARO_CORE_ONLY=ON -DKUVARO_FUZZ=ON -DKUVARO_WERROR=ON >/dev/null
-cmake --build build-fuzz -j "$jobs" --target fuzz_results
+cmake --build build-fuzz -j "$jobs" --target fuzz_results fuzz_choices
 
 source scripts/xvfb.sh
 start_private_display

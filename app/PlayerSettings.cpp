@@ -1,95 +1,93 @@
 #include "PlayerSettings.h"
 
-#include <QFileInfo>
-#include <QSettings>
-#include <algorithm>
+#include <QFile>
 #include <cstdio>
-#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+
+#include <sys/stat.h>
+
+#include "app/choices/ChoiceKeys.h"
+#include "app/choices/ChoicesFile.h"
+#include "app/choices/ChoicesSaver.h"
+#include "app/choices/UserFolders.h"
 
 namespace kuvaro {
 
 namespace {
 
-const QString SoundOnKey = QStringLiteral("sound/on");
-const QString VolumeKey = QStringLiteral("sound/volume");
-const QString ScoreShownKey = QStringLiteral("display/score");
-const QString GuideShownKey = QStringLiteral("display/guide");
-const QString GamepadOnKey = QStringLiteral("input/gamepad");
-
-std::unique_ptr<QSettings> OpenSettings() {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("kuvaro"), QStringLiteral("kuvaro"));
+// Each kind of trouble is told once in a run: a player who changes a
+// choice a hundred times in a folder the game may not write hears it once.
+void SayOnce(const ChoicesOutcome& outcome) {
+    if (outcome.fine()) return;
+    // Never destroyed, as the saving thread may still tell of a save at the end.
+    static std::mutex* const mutex = new std::mutex;
+    static std::set<ChoicesTrouble>* const said = new std::set<ChoicesTrouble>;
+    const std::lock_guard lock(*mutex);
+    if (!said->insert(outcome.trouble).second) return;
+    std::fprintf(stderr, "%s\n", TroubleLine(outcome).c_str());
 }
 
-// Only the words the game writes count; anything else keeps the default.
-bool ReadSwitch(const QSettings& settings, const QString& key, bool byDefault) {
-    const QString word = settings.value(key).toString().trimmed().toLower();
-    if (word == QLatin1String("true")) return true;
-    if (word == QLatin1String("false")) return false;
-    return byDefault;
+ChoicesSaver& Saver() {
+    // Never destroyed: a save may still be under way on its thread when the
+    // program ends, and the end does not wait for it (see FinishSaving).
+    static ChoicesSaver* const saver =
+        new ChoicesSaver([](const std::string& path,
+                            const IniValues& values) { return WriteChoiceValues(path, values); },
+                         SayOnce);
+    return *saver;
 }
 
-int32_t ReadVolume(const QSettings& settings) {
-    bool ok = false;
-    const int volume = settings.value(VolumeKey).toString().trimmed().toInt(&ok);
-    if (!ok) return PlayerChoices::DefaultVolume;
-    return std::clamp(volume, 0, 100);
-}
-
-void SayOnceThatTheFileCannotBeWritten(const QString& path) {
-    static bool said = false;
-    if (said) return;
-    said = true;
-    std::fprintf(stderr, "kuvaro: cannot keep your choices in %s\n", qPrintable(path));
-}
-
-bool Written(QSettings& settings) {
-    settings.sync();
-    // A spoilt file reads as a format error but is written over all the same.
-    if (settings.status() != QSettings::AccessError) return true;
-    SayOnceThatTheFileCannotBeWritten(settings.fileName());
-    return false;
+bool Keep(const IniValues& values) {
+    const std::optional<std::string> path = ChoicesFilePath();
+    if (!path) {
+        SayOnce({ChoicesTrouble::NoHome, {}, 0});
+        return false;
+    }
+    if (!values.empty()) Saver().Change(*path, values);
+    return true;
 }
 
 }  // namespace
 
 PlayerChoices PlayerSettings::Load() {
-    const std::unique_ptr<QSettings> settings = OpenSettings();
-    PlayerChoices choices;
-    choices.SoundOn = ReadSwitch(*settings, SoundOnKey, choices.SoundOn);
-    choices.Volume = ReadVolume(*settings);
-    choices.ScoreShown = ReadSwitch(*settings, ScoreShownKey, choices.ScoreShown);
-    choices.GuideShown = ReadSwitch(*settings, GuideShownKey, choices.GuideShown);
-    choices.GamepadOn = ReadSwitch(*settings, GamepadOnKey, choices.GamepadOn);
-    return choices;
+    const std::optional<std::string> path = ChoicesFilePath();
+    if (!path) {
+        SayOnce({ChoicesTrouble::NoHome, {}, 0});
+        return {};
+    }
+    const ChoicesText file = ReadChoicesFile(*path);
+    // A file that cannot be read gives the defaults in silence; the player
+    // hears of it only where the choices will not be kept.
+    if (KeepsChoicesInThisRunOnly(file.outcome.trouble)) SayOnce(file.outcome);
+    IniValues values = ReadIniValues(file.text);
+    for (auto& [name, value] : Saver().Pending(*path))
+        values[name] = std::move(value);
+    return ChoicesFrom(values);
 }
 
 bool PlayerSettings::Save(const PlayerChoices& choices) {
-    const std::unique_ptr<QSettings> settings = OpenSettings();
-    settings->setValue(SoundOnKey, choices.SoundOn);
-    settings->setValue(VolumeKey, choices.Volume);
-    settings->setValue(ScoreShownKey, choices.ScoreShown);
-    settings->setValue(GuideShownKey, choices.GuideShown);
-    settings->setValue(GamepadOnKey, choices.GamepadOn);
-    return Written(*settings);
+    return Keep(ValuesOf(choices));
 }
 
 bool PlayerSettings::SaveChanges(const PlayerChoices& before, const PlayerChoices& after) {
-    const std::unique_ptr<QSettings> settings = OpenSettings();
-    if (after.SoundOn != before.SoundOn) settings->setValue(SoundOnKey, after.SoundOn);
-    if (after.Volume != before.Volume) settings->setValue(VolumeKey, after.Volume);
-    if (after.ScoreShown != before.ScoreShown) settings->setValue(ScoreShownKey, after.ScoreShown);
-    if (after.GuideShown != before.GuideShown) settings->setValue(GuideShownKey, after.GuideShown);
-    if (after.GamepadOn != before.GamepadOn) settings->setValue(GamepadOnKey, after.GamepadOn);
-    return Written(*settings);
+    return Keep(ChangedValues(before, after));
 }
 
 QString PlayerSettings::FilePath() {
-    return OpenSettings()->fileName();
+    return QFile::decodeName(QByteArray::fromStdString(ChoicesFilePath().value_or("")));
 }
 
 bool PlayerSettings::FileExists() {
-    return QFileInfo::exists(FilePath());
+    const std::optional<std::string> path = ChoicesFilePath();
+    struct stat status {};
+    return path && ::lstat(path->c_str(), &status) == 0;
+}
+
+bool PlayerSettings::FinishSaving(std::chrono::milliseconds within) {
+    return Saver().Finish(within);
 }
 
 }  // namespace kuvaro

@@ -4,7 +4,8 @@
 // the ratios. With --startup-steps it prints instead where the start-up time
 // goes; with --burst it runs the bursts alone, with --frames the frames; with
 // --sound it times the sound's onset alone (on the private audio server of
-// tests/app/on_private_pulse.sh; without it the onset is not measured).
+// tests/app/on_private_pulse.sh; without it the onset is not measured); with
+// --choices it times the saving of the player's choices alone.
 
 #include <QApplication>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "BenchClock.h"
 #include "BenchRuntimeDir.h"
 #include "BurstBench.h"
+#include "ChoicesSaveBench.h"
 #include "CueOnsetBench.h"
 #include "FrameBench.h"
 #include "StartupBench.h"
@@ -27,6 +29,7 @@ namespace {
 constexpr const char* BurstFlag = "--burst";
 constexpr const char* FramesFlag = "--frames";
 constexpr const char* SoundFlag = "--sound";
+constexpr const char* ChoicesFlag = "--choices";
 
 void printFrames(const FrameFigures& frames) {
     std::printf("renderer: %s, window %dx%d device pixels\n", qPrintable(frames.renderer),
@@ -82,6 +85,13 @@ void printOnsets(const OnsetFigures& onsets) {
     std::printf("  (heard: capture delay included, an upper bound of the true onset)\n");
 }
 
+void printChoiceSaves(const ChoiceSaveFigures& saves) {
+    std::printf("choices, %d changes made one after another:\n", saves.changes);
+    std::printf("  cost to the thread that makes them: median %.4f ms, slowest %.3f ms a change\n",
+                saves.callMedianMs, saves.callWorstMs);
+    std::printf("  from the first change to the last in the file: %.1f ms\n", saves.allInFileMs);
+}
+
 void printBurstRuns(const char* title, const std::vector<BurstRun>& runs) {
     std::printf("%s\n", title);
     for (const BurstRun& run : runs) {
@@ -131,6 +141,10 @@ int runBench(int argc, char** argv) {
         printOnsets(measureCueOnsets(runtime.path()));
         return 0;
     }
+    if (wantsFlag(argc, argv, ChoicesFlag)) {
+        printChoiceSaves(measureChoiceSaves());
+        return 0;
+    }
     if (wantsFlag(argc, argv, BurstFlag)) {
         const BurstFigures bursts = measureBursts(runtime.path());
         printBursts(bursts);
@@ -149,6 +163,7 @@ int runBench(int argc, char** argv) {
     printBursts(bursts);
     const OnsetFigures onsets = measureCueOnsets(runtime.path());
     printOnsets(onsets);
+    printChoiceSaves(measureChoiceSaves());
     printFrameRatios(frames);
     std::printf("startup ratio: %.2f\n", startups.gameMs / startups.bareMs);
     std::printf("startup ratio, sound off: %.2f\n", startups.gameSoundOffMs / startups.bareMs);

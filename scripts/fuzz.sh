@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Fuzzes the results file for about a minute, starting from a writable copy of
-# the seed corpus, and prints how many inputs were tried in how long.
-# Exits non-zero when the fuzzer finds a crash; its input is kept in
-# BUILD_DIR/fuzz-artifacts/.
+# Fuzzes the results file for about a minute and the choices file's text for
+# half a minute, each starting from a writable copy of its seed corpus, and
+# prints how many inputs each tried in how long. Exits non-zero when a fuzzer
+# finds a crash; its input is kept in BUILD_DIR/fuzz-artifacts/.
 # Usage: scripts/fuzz.sh BUILD_DIR   (a build configured by clang with -DKUVARO_FUZZ=ON)
 set -euo pipefail
 
@@ -12,31 +12,36 @@ if [ $# -ne 1 ]; then
 fi
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=$(cd "$1" && pwd)
-fuzzer="$build_dir/tests/fuzz/fuzz_results"
-if [ ! -x "$fuzzer" ]; then
-    echo "no fuzzer at $fuzzer: build the target fuzz_results first" >&2
-    exit 2
-fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp -R "$repo/tests/fuzz/corpus" "$work/corpus"
 artifacts="$build_dir/fuzz-artifacts"
 mkdir -p "$artifacts"
 
-status=0
-"$fuzzer" -max_total_time=60 -artifact_prefix="$artifacts/" "$work/corpus" \
-    >"$work/fuzz.log" 2>&1 || status=$?
+# fuzz NAME CORPUS SECONDS
+fuzz() {
+    local name=$1 corpus=$2 seconds=$3 fuzzer status=0 stats
+    fuzzer="$build_dir/tests/fuzz/$name"
+    if [ ! -x "$fuzzer" ]; then
+        echo "no fuzzer at $fuzzer: build the target $name first" >&2
+        exit 2
+    fi
+    cp -R "$repo/tests/fuzz/$corpus" "$work/$corpus"
+    "$fuzzer" -max_total_time="$seconds" -artifact_prefix="$artifacts/" "$work/$corpus" \
+        >"$work/$name.log" 2>&1 || status=$?
+    if [ "$status" -ne 0 ]; then
+        tail -n 60 "$work/$name.log" >&2
+        echo "$name failed (exit $status); the input is in $artifacts" >&2
+        exit "$status"
+    fi
+    stats=$(grep -E '^Done [0-9]+ runs in [0-9]+ second' "$work/$name.log" | tail -n 1 || true)
+    if [ -z "$stats" ]; then
+        tail -n 20 "$work/$name.log" >&2
+        echo "$name ended without its final stats line" >&2
+        exit 1
+    fi
+    echo "$name: $stats"
+}
 
-if [ "$status" -ne 0 ]; then
-    tail -n 60 "$work/fuzz.log" >&2
-    echo "fuzz_results failed (exit $status); the input is in $artifacts" >&2
-    exit "$status"
-fi
-stats=$(grep -E '^Done [0-9]+ runs in [0-9]+ second' "$work/fuzz.log" | tail -n 1 || true)
-if [ -z "$stats" ]; then
-    tail -n 20 "$work/fuzz.log" >&2
-    echo "fuzz_results ended without its final stats line" >&2
-    exit 1
-fi
-echo "fuzz_results: $stats"
+fuzz fuzz_results corpus 60
+fuzz fuzz_choices choices-corpus 30

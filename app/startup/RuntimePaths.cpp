@@ -1,6 +1,5 @@
 #include "RuntimePaths.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,9 +7,9 @@
 #include <QFile>
 #include <array>
 #include <cerrno>
-#include <cstdlib>
 #include <vector>
 
+#include "app/choices/UserFolders.h"
 #include "results/ResultsBook.h"
 #include "results/ResultsFileLookup.h"
 #include "results/ResultsFileText.h"
@@ -62,18 +61,6 @@ std::string ProgramFilePath() {
     }
 }
 
-std::string HomeDirectory() {
-    const char* home = std::getenv("HOME");
-    if (home && *home) return home;
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found) {
-        return found->pw_dir;
-    }
-    return "/";
-}
-
 // Each missing folder of the path is made private to the player, as the XDG
 // base directories ask.
 void MakeDirectories(const std::string& dir) {
@@ -100,10 +87,8 @@ std::string ProgramDirectory() {
 }
 
 std::string UserDataDirectory() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    // A relative value is to be ignored, as the XDG base directories say.
-    if (dataHome && dataHome[0] == '/') return WithSlash(dataHome);
-    return WithSlash(HomeDirectory()) + ".local/share/";
+    // Without any home, as the game always did: under the root.
+    return WithSlash(XdgFolder("XDG_DATA_HOME", ".local/share").value_or("/.local/share"));
 }
 
 RuntimePaths RuntimePathsFor(const std::string& programDir, const std::string& userDataDir) {

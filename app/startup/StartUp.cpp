@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <chrono>
 #include <exception>
 #include <optional>
 
@@ -17,6 +18,12 @@
 #include "results/BestBonus.h"
 
 namespace kuvaro {
+
+namespace {
+
+constexpr std::chrono::milliseconds kLastSaveWait{500};
+
+}  // namespace
 
 std::unique_ptr<KuvaroProgram> KuvaroProgram::start(const RuntimePaths& paths) {
     std::unique_ptr<KuvaroProgram> program(new KuvaroProgram);
@@ -143,7 +150,11 @@ int runKuvaro(int argc, char** argv) {
     if (!program) return 1;
     if (options.mute) program->muteForThisRun();
     program->show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // A choice made just before the end reaches the file; a disk that hangs
+    // does not hold the end of the program for long.
+    PlayerSettings::FinishSaving(kLastSaveWait);
+    return status;
 }
 
 }  // namespace kuvaro

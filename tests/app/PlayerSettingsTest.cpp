@@ -1,14 +1,20 @@
-// The player's choices in the configuration file: what a file holds gives
-// the choices read, a file that is missing or spoilt gives the defaults, and
-// one that cannot be written is not fatal.
+// The player's choices in the configuration file: where the file lives by the
+// XDG rules, choices saved and read back, the choices of this run that have
+// not reached the file yet, a file that cannot be written (the choices still
+// hold for the run), and a first start with no file at all.
 #include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
+#include <chrono>
 #include <ostream>
 
+#include "ScopedVariable.h"
 #include "app/PlayerSettings.h"
 
 namespace kuvaro {
@@ -20,88 +26,160 @@ void PrintTo(const PlayerChoices& c, std::ostream* out) {
 
 namespace {
 
-// A configuration folder of the test's own. Qt reads XDG_CONFIG_HOME once
-// in a run, so the folder is set as Qt lets a program set it.
+using namespace std::chrono_literals;
+
+const PlayerChoices Defaults{};
+
+// A configuration folder of the test's own.
 class PlayerSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(home_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home_.path());
-        QDir(home_.path()).mkpath(QStringLiteral("kuvaro"));
-    }
+    void SetUp() override { ASSERT_TRUE(home_.isValid()); }
 
     QString filePath() const { return home_.filePath(QStringLiteral("kuvaro/kuvaro.conf")); }
     void writeFile(const QByteArray& bytes) {
+        QDir(home_.path()).mkpath(QStringLiteral("kuvaro"));
         QFile file(filePath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
+    QByteArray readFile() const {
+        QFile file(filePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     QTemporaryDir home_;
+    ScopedVariable configHome_{"XDG_CONFIG_HOME", QFile::encodeName(home_.path()).constData()};
 };
 
 TEST_F(PlayerSettingsTest, TheFileLiesInThePlayersConfigurationFolder) {
     EXPECT_EQ(PlayerSettings::FilePath(), filePath());
 }
 
-TEST_F(PlayerSettingsTest, ChoicesSavedAreReadBack) {
+TEST_F(PlayerSettingsTest, ChoicesSavedAreReadBackAtOnceAndFromTheFile) {
     const PlayerChoices chosen{.SoundOn = false, .Volume = 35, .ScoreShown = true};
     EXPECT_TRUE(PlayerSettings::Save(chosen));
+    EXPECT_EQ(PlayerSettings::Load(), chosen) << "before the file has them";
+    ASSERT_TRUE(PlayerSettings::FinishSaving(5s));
+    EXPECT_EQ(readFile(), "[display]\nguide=false\nscore=true\n\n[sound]\non=false\nvolume=35\n");
     EXPECT_EQ(PlayerSettings::Load(), chosen);
 }
 
-struct FileCase {
-    const char* name;
-    QByteArray bytes;
-    PlayerChoices read;
-};
-
-void PrintTo(const FileCase& c, std::ostream* out) {
-    *out << c.name;
+TEST_F(PlayerSettingsTest, AChangeKeepsTheRestOfTheFile) {
+    writeFile("; my own note\n[sound]\nvolume=35\n");
+    const PlayerChoices before = PlayerSettings::Load();
+    PlayerChoices after = before;
+    after.ScoreShown = true;
+    EXPECT_TRUE(PlayerSettings::SaveChanges(before, after));
+    ASSERT_TRUE(PlayerSettings::FinishSaving(5s));
+    EXPECT_EQ(readFile(), "; my own note\n[sound]\nvolume=35\n\n[display]\nscore=true\n");
 }
 
-class PlayerSettingsFileTest : public PlayerSettingsTest,
-                               public ::testing::WithParamInterface<FileCase> {};
-
-TEST_P(PlayerSettingsFileTest, ReadsWhatItCanAndDefaultsTheRest) {
-    writeFile(GetParam().bytes);
-    EXPECT_EQ(PlayerSettings::Load(), GetParam().read);
-}
-
-const PlayerChoices Defaults{};
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, PlayerSettingsFileTest,
-    ::testing::Values(FileCase{"Empty", "", Defaults},
-                      FileCase{"AllSet",
-                               "[sound]\non=false\nvolume=20\n[display]\nscore=true\n",
-                               {.SoundOn = false, .Volume = 20, .ScoreShown = true}},
-                      FileCase{"GamepadOff", "[input]\ngamepad=false\n", {.GamepadOn = false}},
-                      FileCase{"LoudnessBeyondTheScale", "[sound]\nvolume=250\n", {.Volume = 100}},
-                      FileCase{"LoudnessBelowTheScale", "[sound]\nvolume=-4\n", {.Volume = 0}},
-                      FileCase{"WordsThatMeanNothing",
-                               "[sound]\non=maybe\nvolume=loud\n[display]\nscore=1x\n", Defaults},
-                      FileCase{"BrokenLinesAroundAGoodOne",
-                               "[[[\n\x01\x02=\n[sound]\non=false\n=\n[",
-                               {.SoundOn = false}},
-                      FileCase{"RandomBytes",
-                               QByteArray("\x8f\xff\x00\x13[\x07=]]\xfe\x01\n\x00\xc3", 14),
-                               Defaults}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// A folder where the file should be can be neither read nor written: the
-// defaults, and a save that reports failure without ending anything.
-TEST_F(PlayerSettingsTest, AFileThatCannotBeUsedGivesTheDefaults) {
+// A folder where the file should be: the defaults, and a save that cannot
+// reach the file; the choice still holds for the run, and is saved once the
+// way is clear.
+TEST_F(PlayerSettingsTest, AFileThatCannotBeWrittenKeepsTheChoiceForTheRun) {
     ASSERT_TRUE(QDir().mkpath(filePath()));
     EXPECT_EQ(PlayerSettings::Load(), Defaults);
-    EXPECT_FALSE(PlayerSettings::Save({.SoundOn = false}));
-    EXPECT_EQ(PlayerSettings::Load(), Defaults);
+    EXPECT_TRUE(PlayerSettings::Save({.SoundOn = false}));
+    EXPECT_FALSE(PlayerSettings::FinishSaving(5s));
+    EXPECT_FALSE(PlayerSettings::Load().SoundOn);
+
+    ASSERT_TRUE(QDir().rmdir(filePath()));
+    EXPECT_TRUE(PlayerSettings::FinishSaving(5s));
+    EXPECT_TRUE(readFile().contains("on=false"));
 }
 
-TEST_F(PlayerSettingsTest, ASpoiltFileIsWrittenOverByTheNextSave) {
+TEST_F(PlayerSettingsTest, ASpoiltFileGivesTheDefaultsAndTakesTheNextSave) {
     writeFile(QByteArray("\x8f\xff\x00\x13[\x07=]]\xfe", 10));
+    EXPECT_EQ(PlayerSettings::Load(), Defaults);
     EXPECT_TRUE(PlayerSettings::Save({.SoundOn = false}));
+    ASSERT_TRUE(PlayerSettings::FinishSaving(5s));
     EXPECT_FALSE(PlayerSettings::Load().SoundOn);
+}
+
+TEST_F(PlayerSettingsTest, AFirstStartHasNoFileAndAnythingThereCounts) {
+    EXPECT_FALSE(PlayerSettings::FileExists());
+    ASSERT_TRUE(QDir(home_.path()).mkpath(QStringLiteral("kuvaro")));
+    ASSERT_EQ(::symlink("nowhere", QFile::encodeName(filePath()).constData()), 0);
+    EXPECT_TRUE(PlayerSettings::FileExists()) << "a link that leads nowhere";
+    ASSERT_TRUE(QFile::remove(filePath()));
+    writeFile("\x01 not a choices file");
+    EXPECT_TRUE(PlayerSettings::FileExists());
+}
+
+// Where the file lives, by the XDG base directories.
+struct PlaceCase {
+    const char* what;
+    const char* home;        // "%home": a folder that stands; null: unset
+    const char* configHome;  // null: unset
+    const char* expected;    // "%home", "%account": the home; "": nowhere
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+// The home of the account running the tests, where it stands.
+std::string AccountHome() {
+    const passwd* entry = ::getpwuid(::geteuid());
+    struct stat status {};
+    if (entry == nullptr || ::stat(entry->pw_dir, &status) != 0 || !S_ISDIR(status.st_mode)) {
+        return {};
+    }
+    return entry->pw_dir;
+}
+
+class ChoicesPlaceTest : public ::testing::TestWithParam<PlaceCase> {
+protected:
+    std::string resolved(std::string text) {
+        const std::string home = QFile::encodeName(home_.path()).toStdString();
+        for (const auto& [mark, value] : {std::pair{"%home", home}, {"%account", AccountHome()}}) {
+            if (const std::size_t at = text.find(mark); at != std::string::npos) {
+                if (value.empty()) return {};
+                text.replace(at, std::string_view(mark).size(), value);
+            }
+        }
+        return text;
+    }
+
+    QTemporaryDir home_;
+};
+
+TEST_P(ChoicesPlaceTest, FollowsTheXdgBaseDirectories) {
+    const PlaceCase& c = GetParam();
+    const std::string home = c.home ? resolved(c.home) : std::string();
+    ScopedVariable homeVariable("HOME", c.home ? home.c_str() : nullptr);
+    ScopedVariable configVariable("XDG_CONFIG_HOME", c.configHome);
+    EXPECT_EQ(QFile::encodeName(PlayerSettings::FilePath()).toStdString(), resolved(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variables, ChoicesPlaceTest,
+    ::testing::Values(
+        PlaceCase{"ConfigHomeUnset", "%home", nullptr, "%home/.config/kuvaro/kuvaro.conf"},
+        PlaceCase{"ConfigHomeEmpty", "%home", "", "%home/.config/kuvaro/kuvaro.conf"},
+        PlaceCase{"ConfigHomeAbsolute", "%home", "/data/config", "/data/config/kuvaro/kuvaro.conf"},
+        PlaceCase{"ConfigHomeRelativeIsIgnored", "%home", "rel/config",
+                  "%home/.config/kuvaro/kuvaro.conf"},
+        PlaceCase{"HomeUnsetIsTheAccountsHome", nullptr, nullptr,
+                  "%account/.config/kuvaro/kuvaro.conf"},
+        PlaceCase{"HomeRelativeIsTheAccountsHome", "work", nullptr,
+                  "%account/.config/kuvaro/kuvaro.conf"},
+        PlaceCase{"HomeThatDoesNotStandKeepsNothing", "/nonexistent/home", nullptr, ""},
+        PlaceCase{"HomeThatDoesNotStandWithAnAbsoluteConfigHome", "/nonexistent/home",
+                  "/data/config", "/data/config/kuvaro/kuvaro.conf"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(NoHomeTest, TheChoicesHoldForTheRunWithOneLine) {
+    ScopedVariable home("HOME", "/nonexistent/home");
+    ScopedVariable configHome("XDG_CONFIG_HOME", nullptr);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(PlayerSettings::Load(), Defaults);
+    EXPECT_FALSE(PlayerSettings::Save({.ScoreShown = true}));
+    EXPECT_FALSE(PlayerSettings::Save({.ScoreShown = true}));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "kuvaro: your choices hold for this run only: there is no home folder to keep "
+              "them in\n");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "ScopedVariable.h"
 #include "app/startup/RuntimePaths.h"
 
 namespace kuvaro {
@@ -82,30 +83,6 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"OtherFilesBesideStillInstalled", "stat.txt", true, "prefix/share/kuvaro/",
                    "home/data/kuvaro/", true}),
     [](const auto& info) { return std::string(info.param.what); });
-
-// Sets an environment variable for one test, or unsets it, and puts it back.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~ScopedVariable() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 struct DataHomeCase {
     const char* what;

@@ -136,6 +136,9 @@ TEST_F(SoundWindowTest, AfterMTheKeysAreSilentAlsoAfterARestart) {
 // --mute: silent for this run, the remembered choice untouched; a later M is
 // remembered as usual.
 TEST_F(SoundWindowTest, MuteForThisRunLeavesTheConfigurationAsItIs) {
+    // The choices are saved on a thread of their own: the file is read once
+    // they are in it.
+    ASSERT_TRUE(PlayerSettings::FinishSaving(std::chrono::seconds(5)));
     QFile file(PlayerSettings::FilePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();

@@ -15,6 +15,7 @@
 #include "NewTable.h"
 #include "OtherUser.h"
 #include "ResultsDirFixture.h"
+#include "ScratchFiles.h"
 #include "results/FileDescriptor.h"
 #include "results/StaleLeftovers.h"
 
@@ -24,24 +25,6 @@ namespace {
 const std::string kOldText = "Old,5,6,,\r\n,,,,\r\n";
 const std::string kLeftover = "stat.txt.tmp-a1b2c3d4e5";
 const std::string kHalfTable = "Half,1,";
-
-void Write(const std::string& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), bytes.size());
-}
-
-// Unchanged for ten minutes, twice the age that makes a leftover stale. A
-// link's own times are changed, not its target's.
-void MakeOld(const std::string& path) {
-    const timespec tenMinutesAgo{::time(nullptr) - 600, 0};
-    const timespec times[2] = {tenMinutesAgo, tenMinutesAgo};
-    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
-}
-
-void OwnByNobody(const std::string& path) {
-    const auto nobody = Nobody();
-    ASSERT_TRUE(nobody);
-    ASSERT_EQ(::lchown(path.c_str(), nobody->uid, nobody->gid), 0);
-}
 
 void WriteOldLeftover(const std::string& path) {
     Write(path, kHalfTable);

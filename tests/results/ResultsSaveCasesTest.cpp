@@ -12,6 +12,7 @@
 #include "NewTable.h"
 #include "OtherUser.h"
 #include "ResultsDirFixture.h"
+#include "ScratchFiles.h"
 #include "SmallDisk.h"
 
 namespace kuvaro {
@@ -42,16 +43,6 @@ struct SaveCase {
 
 void PrintTo(const SaveCase& c, std::ostream* os) {
     *os << c.label;
-}
-
-void Write(const std::string& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), bytes.size());
-}
-
-void OwnByNobody(const std::string& path) {
-    const auto nobody = Nobody();
-    ASSERT_TRUE(nobody);
-    ASSERT_EQ(::chown(path.c_str(), nobody->uid, nobody->gid), 0);
 }
 
 std::string Expected(Outcome outcome) {

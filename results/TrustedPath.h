@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+namespace kuvaro {
+
+// Why a file of the player's is not used where its path leads.
+enum class PathRefusal {
+    None,
+    // A folder on the way, or the folder that holds the file, may be changed
+    // by another user: what stands there could be swapped at any moment.
+    OpenFolder,
+    // A link that belongs to another user, or one that leads to another
+    // user's file.
+    ForeignLink,
+};
+
+// Where a file of the player's (the user running the game) really is.
+struct TrustedPath {
+    PathRefusal refusal = PathRefusal::None;
+    int error = 0;      // the error number of a step that failed (ELOOP, ENOTDIR, EACCES...)
+    std::string where;  // the folder or link refused
+    // The file itself, never a link; when missing, where it would be made
+    // (empty where a folder on the way is missing and was not made).
+    std::string path;
+    bool exists = false;
+
+    bool usable() const { return refusal == PathRefusal::None && error == 0; }
+};
+
+enum class MissingFolders { Leave, Make };
+
+// Follows path (absolute) folder by folder from the root, as the game may
+// read and write a file of the player's without being led astray by another
+// user, also when it runs as root with another user's home:
+// - a folder's entries are trusted when no other user may change them: the
+//   folder belongs to the player or to root, and neither others nor its
+//   group may write it (unless the group is the player's own private group,
+//   named after the player with no other member). In a sticky folder that
+//   others may write (such as /tmp), the entries of the player or root are
+//   trusted, as nobody else may rename or remove them;
+// - a symbolic link is followed only where it belongs to the player or root,
+//   and the file that the path ends at through a link must be the player's
+//   own (a dotfile manager's link to the player's file works; a link to
+//   another user's file is refused);
+// - the folder that holds the file must be one that no other user may write
+//   at all.
+// With MissingFolders::Make, each missing folder on the way is made, private
+// to the player (0700), inside a trusted folder; with Leave a missing folder
+// gives a missing file.
+TrustedPath FindTrustedPath(const std::string& path, MissingFolders folders);
+
+}  // namespace kuvaro

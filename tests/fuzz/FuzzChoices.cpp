@@ -1,0 +1,30 @@
+// Feeds any bytes to the choices file's reader as the game would meet them
+// in the file, then sets every choice over them as a save does: the reader
+// must survive every input, every choice set must read back as set, and
+// every other value the text held must read back as it was.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "app/choices/ChoiceKeys.h"
+#include "app/choices/IniText.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    using namespace kuvaro;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const IniValues read = ReadIniValues(text);
+    PlayerChoices changed = ChoicesFrom(read);
+    changed.SoundOn = !changed.SoundOn;
+    changed.Volume = (changed.Volume + 37) % 101;
+    changed.ScoreShown = !changed.ScoreShown;
+
+    const std::string merged = WithIniValues(text, ValuesOf(changed));
+    IniValues expected = read;
+    for (const auto& [name, value] : ValuesOf(changed))
+        expected[name] = value;
+    if (ReadIniValues(merged) != expected) std::abort();
+    if (!(ChoicesFrom(ReadIniValues(merged)) == changed)) std::abort();
+    return 0;
+}
