@@ -249,6 +249,61 @@ ModalCloser::Play AnswerWithThePad(VirtualPad& pad) {
     };
 }
 
+// Each of the dialogs at the end of a game, opened as the rules open it and
+// answered with A: as OK.
+struct DialogCase {
+    const char* name;
+    std::function<void(TfrmGL&)> open;
+    // From the game's state and the results file after the answer.
+    std::function<bool(const GameState&, const QByteArray&)> answered;
+};
+
+void PrintTo(const DialogCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GamepadDialogTest : public GamepadWindowTest,
+                          public ::testing::WithParamInterface<DialogCase> {};
+
+TEST_P(GamepadDialogTest, TheBottomFaceButtonAnswersIt) {
+    state().PlayerName = "Pad Player";
+    state().Bonus = 9;
+    const std::unique_ptr<VirtualPad> pad = plugIn();
+    ModalCloser player(AnswerWithThePad(*pad));
+    GetParam().open(window());
+    ASSERT_EQ(player.seen().size(), 1u);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QFile results(runtime_.resultsFilePath());
+    const QByteArray saved = results.open(QIODevice::ReadOnly) ? results.readAll() : QByteArray();
+    EXPECT_TRUE(GetParam().answered(state(), saved));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EndOfGame, GamepadDialogTest,
+    ::testing::Values(DialogCase{"TheMessage",
+                                 [](TfrmGL& w) {
+                                     w.platform().showMessage("Game Stopt! You recive 9 bonus.");
+                                 },
+                                 [](const GameState&, const QByteArray&) { return true; }},
+                      DialogCase{"TheNameDialogTakesTheNameShown",
+                                 [](TfrmGL& w) { w.platform().showNameDialog(); },
+                                 [](const GameState& s, const QByteArray&) {
+                                     return s.PendingRecordName == "Pad Player" &&
+                                            s.PendingRecordBonus == 9;
+                                 }},
+                      DialogCase{"TheResultsAreSaved",
+                                 [](TfrmGL& w) {
+                                     GameState& s = w.game().state();
+                                     s.PendingRecordName = "Pad Player";
+                                     s.PendingRecordBonus = 9;
+                                     s.PendingRecordSeconds = 30;
+                                     w.platform().showResultsDialog();
+                                 },
+                                 [](const GameState&, const QByteArray& file) {
+                                     return file.startsWith("Pad Player,9,30,");
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GamepadWindowTest, HowToPlayOpensWithBackAndClosesWithA) {
     const std::unique_ptr<VirtualPad> pad = plugIn();
     ModalCloser player(AnswerWithThePad(*pad));
