@@ -25,6 +25,14 @@ constexpr int PressMs = 40;
 // input, as a player who reads it first.
 constexpr int ReadDialogMs = 500;
 
+// A button held just long enough to be seen, then let go and seen so.
+void Tap(VirtualPad& pad, PadControl button) {
+    pad.hold(button);
+    QTest::qWait(PressMs);
+    pad.letGo(button);
+    QTest::qWait(PressMs);
+}
+
 class GamepadWindowTest : public ProgramFixture {
 protected:
     void SetUp() override {
@@ -52,12 +60,6 @@ protected:
         pad.unplug();
         EXPECT_TRUE(QTest::qWaitFor([&] { return gamepads().connectedCount() == before - 1; }));
     }
-    static void tap(VirtualPad& pad, PadControl button) {
-        pad.hold(button);
-        QTest::qWait(PressMs);
-        pad.letGo(button);
-        QTest::qWait(PressMs);
-    }
     // Waits a moment in which nothing should happen.
     static void waitAMoment() { QTest::qWait(400); }
 };
@@ -73,12 +75,8 @@ void PrintTo(const ControlCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-std::function<void(VirtualPad&)> Tap(PadControl button) {
-    return [button](VirtualPad& pad) {
-        pad.hold(button);
-        QTest::qWait(PressMs);
-        pad.letGo(button);
-    };
+std::function<void(VirtualPad&)> TapOf(PadControl button) {
+    return [button](VirtualPad& pad) { Tap(pad, button); };
 }
 
 // The stick pushed all the way and back to its middle before it repeats.
@@ -112,23 +110,23 @@ TEST_P(GamepadControlTest, ActsAsItsKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, GamepadControlTest,
-    ::testing::Values(ControlCase{"DPadLeft", Tap(PadControl::DPadLeft), MarkerAt(11, 12)},
-                      ControlCase{"DPadRight", Tap(PadControl::DPadRight), MarkerAt(13, 12)},
-                      ControlCase{"DPadUp", Tap(PadControl::DPadUp), MarkerAt(12, 13)},
-                      ControlCase{"DPadDown", Tap(PadControl::DPadDown), MarkerAt(12, 11)},
+    ::testing::Values(ControlCase{"DPadLeft", TapOf(PadControl::DPadLeft), MarkerAt(11, 12)},
+                      ControlCase{"DPadRight", TapOf(PadControl::DPadRight), MarkerAt(13, 12)},
+                      ControlCase{"DPadUp", TapOf(PadControl::DPadUp), MarkerAt(12, 13)},
+                      ControlCase{"DPadDown", TapOf(PadControl::DPadDown), MarkerAt(12, 11)},
                       ControlCase{"StickLeft", Flick(-32768, 0), MarkerAt(11, 12)},
                       ControlCase{"StickRight", Flick(32767, 0), MarkerAt(13, 12)},
                       ControlCase{"StickUp", Flick(0, -32768), MarkerAt(12, 13)},
                       ControlCase{"StickDown", Flick(0, 32767), MarkerAt(12, 11)},
-                      ControlCase{"ATurnsTheFigure", Tap(PadControl::A),
+                      ControlCase{"ATurnsTheFigure", TapOf(PadControl::A),
                                   [](TfrmGL& w) { return w.game().state().Figure.at(1, 2) == 1; }},
-                      ControlCase{"StartPauses", Tap(PadControl::Start),
+                      ControlCase{"StartPauses", TapOf(PadControl::Start),
                                   [](TfrmGL& w) { return w.game().state().Paused; }},
-                      ControlCase{"YShowsTheLandingGuide", Tap(PadControl::Y),
+                      ControlCase{"YShowsTheLandingGuide", TapOf(PadControl::Y),
                                   [](TfrmGL& w) { return w.guideShown(); }},
-                      ControlCase{"XShowsTheScore", Tap(PadControl::X),
+                      ControlCase{"XShowsTheScore", TapOf(PadControl::X),
                                   [](TfrmGL& w) { return w.scoreShown(); }},
-                      ControlCase{"BTurnsTheSoundOff", Tap(PadControl::B),
+                      ControlCase{"BTurnsTheSoundOff", TapOf(PadControl::B),
                                   [](TfrmGL& w) {
                                       return !w.game().choices().SoundOn &&
                                              w.notice() == Notice::SoundOff;
@@ -179,12 +177,12 @@ TEST_F(GamepadWindowTest, APadUnpluggedWhileADirectionIsHeldStopsRepeating) {
 TEST_F(GamepadWindowTest, TwoPadsBothPlayAndEitherMayGo) {
     const std::unique_ptr<VirtualPad> first = plugIn();
     std::unique_ptr<VirtualPad> second = plugIn();
-    tap(*first, PadControl::DPadLeft);
-    tap(*second, PadControl::DPadUp);
+    Tap(*first, PadControl::DPadLeft);
+    Tap(*second, PadControl::DPadUp);
     EXPECT_TRUE(QTest::qWaitFor([this] { return state().MarkerX == 11 && state().MarkerY == 13; }));
     unplug(*second);
     EXPECT_TRUE(window().gamepadConnected());
-    tap(*first, PadControl::DPadDown);
+    Tap(*first, PadControl::DPadDown);
     EXPECT_TRUE(QTest::qWaitFor([this] { return state().MarkerY == 12; }));
 }
 
@@ -192,7 +190,7 @@ TEST_F(GamepadWindowTest, AButtonEndsTheDemoAsAKeyDoes) {
     window().game().RunMenuCommand(MenuCommand::Demo);
     ASSERT_TRUE(state().DemoMode);
     const std::unique_ptr<VirtualPad> pad = plugIn();
-    tap(*pad, PadControl::RightShoulder);
+    Tap(*pad, PadControl::RightShoulder);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !state().DemoMode; }));
     EXPECT_TRUE(window().platform().timerRunning(GameTimer::TimerSec));
 }
@@ -225,7 +223,7 @@ TEST_F(GamepadWindowTest, GamepadsTurnedOffInTheChoicesAreNotListenedTo) {
     window().platform().applyChoices(choices);
     ASSERT_TRUE(QTest::qWaitFor([this] { return gamepads().listening(); }));
     const std::unique_ptr<VirtualPad> pad = plugIn();
-    tap(*pad, PadControl::DPadRight);
+    Tap(*pad, PadControl::DPadRight);
     EXPECT_TRUE(QTest::qWaitFor([this] { return state().MarkerX == 13; }));
 
     choices.GamepadOn = false;
@@ -307,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GamepadWindowTest, HowToPlayOpensWithBackAndClosesWithA) {
     const std::unique_ptr<VirtualPad> pad = plugIn();
     ModalCloser player(AnswerWithThePad(*pad));
-    tap(*pad, PadControl::Back);
+    Tap(*pad, PadControl::Back);
     ASSERT_TRUE(QTest::qWaitFor([&player] { return !player.seen().empty(); }));
     EXPECT_TRUE(QTest::qWaitFor([this] { return !program_->HowToPlay().isVisible(); }));
     EXPECT_EQ(player.seen()[0].className, "kuvaro::HowToPlayDialog");
@@ -335,11 +333,8 @@ TEST_F(GamepadWindowTest, AWholeGameIsPlayedToItsEndAndOnWithAPadAlone) {
     const PadControl directions[] = {PadControl::DPadLeft, PadControl::DPadUp,
                                      PadControl::DPadRight, PadControl::DPadDown};
     for (int press = 0; player.seen().size() < 3 && press < 400; ++press) {
-        const PadControl direction = directions[press % 4];
-        pad->hold(direction);
-        QTest::qWait(PressMs);
-        pad->letGo(direction);
-        QTest::qWait(300);
+        Tap(*pad, directions[press % 4]);
+        QTest::qWait(250);
     }
     ASSERT_EQ(player.seen().size(), 3u);
     // At least the bonus it had: the pad may have cut a ring on the way.
@@ -360,7 +355,7 @@ TEST_F(GamepadWindowTest, AWholeGameIsPlayedToItsEndAndOnWithAPadAlone) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return !QApplication::activeModalWidget(); }));
     EXPECT_EQ(state().Bonus, 0);
     const int32_t markerX = state().MarkerX;
-    tap(*pad, PadControl::DPadLeft);
+    Tap(*pad, PadControl::DPadLeft);
     EXPECT_TRUE(QTest::qWaitFor([&] { return state().MarkerX == markerX - 1; }));
 }
 
