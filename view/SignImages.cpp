@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "view/NarrowWord.h"
 
@@ -36,8 +37,9 @@ constexpr std::array<KeyLine, 11> KeyLines = {{
 }};
 // With a gamepad plugged in, the pad's buttons take the places of the game's
 // own keys (the keyboard's still work); the keys of the rest stay.
-constexpr std::array<KeyLine, 11> PadLines = {{
+constexpr std::array<KeyLine, 12> PadLines = {{
     {"D-pad", "move the pile"},
+    {"Stick", "moves it too"},
     {"A", "turns the figure"},
     {"Start", "plays on"},
     {"Back", "how to play"},
@@ -51,8 +53,9 @@ constexpr std::array<KeyLine, 11> PadLines = {{
 }};
 constexpr int KeyRows = 6;
 
-const std::array<KeyLine, 11>& LinesOf(PauseSignKeys keys) {
-    return keys == PauseSignKeys::Gamepad ? PadLines : KeyLines;
+std::span<const KeyLine> LinesOf(PauseSignKeys keys) {
+    if (keys == PauseSignKeys::Gamepad) return PadLines;
+    return KeyLines;
 }
 
 int FrameWidth(QSize size) {
@@ -120,7 +123,7 @@ PauseLayout LayOutPauseSign(QSize size, PauseSignKeys keys) {
     const int columnWidth = layout.keys.width() / 2 - padding;
     int pixels = std::max(1, rowHeight * 3 / 4);
     const auto fits = [&](int candidate) {
-        const std::array<KeyLine, 11>& lines = LinesOf(keys);
+        const std::span<const KeyLine> lines = LinesOf(keys);
         return std::all_of(lines.begin(), lines.end(), [&](const KeyLine& line) {
             return KeyLineWidth(line, candidate) <= columnWidth;
         });
@@ -166,7 +169,7 @@ QImage PaintPauseSign(QSize size, PauseSignKeys keys) {
     QPainter painter;
     BeginPainting(painter, sign);
     const PauseLayout layout = LayOutPauseSign(size, keys);
-    const std::array<KeyLine, 11>& lines = LinesOf(keys);
+    const std::span<const KeyLine> lines = LinesOf(keys);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kSignInk);
     const qreal inset = layout.title.height() * 0.1;
