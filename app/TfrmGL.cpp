@@ -35,7 +35,17 @@ void clearToBackground() {
 TfrmGL::TfrmGL()
     : frames_([this] { requestUpdate(); }, [this] { paintFrame(); }),
       platform_(*this),
-      game_(platform_) {
+      game_(platform_),
+      fullScreen_({[this](bool fullScreen) { askWindowSystem(fullScreen); },
+                   [this] { restoreWindowedPlace(); },
+                   [this](bool waiting) {
+                       if (waiting) {
+                           fullScreenAnswer_.start();
+                       } else {
+                           fullScreenAnswer_.stop();
+                           windowedPlaceSettling_.stop();
+                       }
+                   }}) {
     setSurfaceType(QWindow::OpenGLSurface);
     setFormat(GameSurfaceFormat());
     setTitle(QStringLiteral("Kuvaro"));
@@ -44,14 +54,15 @@ TfrmGL::TfrmGL()
     platform_.attach(game_);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             &TfrmGL::applicationStateChanged);
-    // The window system may end full screen by itself (its own key, a move
-    // to another workspace), or begin it. While a change is made it may also
-    // report a passing state, so the window follows only a state that has
-    // held for a moment.
-    windowStateSettling_.setSingleShot(true);
-    windowStateSettling_.setInterval(300);
-    connect(&windowStateSettling_, &QTimer::timeout, this, &TfrmGL::followSettledWindowState);
-    connect(this, &QWindow::windowStateChanged, &windowStateSettling_, qOverload<>(&QTimer::start));
+    // A window system without full screen never answers; the game then goes
+    // by the window as it is.
+    fullScreenAnswer_.setSingleShot(true);
+    fullScreenAnswer_.setInterval(3000);
+    connect(&fullScreenAnswer_, &QTimer::timeout, this, [this] { fullScreen_.answerOverdue(); });
+    windowedPlaceSettling_.setSingleShot(true);
+    windowedPlaceSettling_.setInterval(300);
+    connect(&windowedPlaceSettling_, &QTimer::timeout, this,
+            &TfrmGL::restoreWindowedPlaceOnceSettled);
 }
 
 TfrmGL::~TfrmGL() {
@@ -147,28 +158,56 @@ ScoreValues TfrmGL::scoreOf(const FramePicture& picture) const {
     return {picture.Bonus, picture.GameSeconds, bestBonus_ ? bestBonus_() : std::nullopt};
 }
 
-void TfrmGL::setFullScreen(bool fullScreen) {
-    if (fullScreen == fullScreen_) return;
-    // Set first: the window system may tell the new size before the new state.
-    fullScreen_ = fullScreen;
-    if (fullScreen) {
-        windowedGeometry_ = geometry();
-        showFullScreen();
+void TfrmGL::askWindowSystem(bool fullScreen) {
+    const auto ask = [this, fullScreen] {
+        if (fullScreen) {
+            showFullScreen();
+        } else {
+            showNormal();
+        }
+    };
+    // A request that follows an answer waits for the window to have drawn
+    // itself in the state answered: a compositor acts on a new state only
+    // once the window has taken the one before.
+    if (answeringFullScreen_) {
+        QTimer::singleShot(150, this, ask);
     } else {
-        showNormal();
-        // Back to the size and place it had, whatever the window system
-        // makes of leaving full screen.
-        if (windowedGeometry_.isValid()) setGeometry(windowedGeometry_);
+        ask();
     }
 }
 
-void TfrmGL::followSettledWindowState() {
-    const bool fullScreenNow = windowStates().testFlag(Qt::WindowFullScreen);
-    if (fullScreenNow == fullScreen_) return;
-    // The window system changed it: the place to go back to is its own.
-    fullScreen_ = fullScreenNow;
-    windowedGeometry_ = QRect();
+void TfrmGL::restoreWindowedPlace() {
+    // Whatever the window system makes of leaving full screen, and whatever
+    // size it gave the window on the way. It may still move the window a
+    // moment later (putting its frame back): the place is looked at again
+    // then, and meanwhile nothing it does is taken for the window's own.
+    if (windowedGeometry_.isValid() && geometry() != windowedGeometry_)
+        setGeometry(windowedGeometry_);
+    windowedPlaceSettling_.start();
     FormResize();
+}
+
+void TfrmGL::restoreWindowedPlaceOnceSettled() {
+    if (fullScreen_.settledWindowed() && windowedGeometry_.isValid() &&
+        geometry() != windowedGeometry_)
+        setGeometry(windowedGeometry_);
+}
+
+void TfrmGL::keepWindowedPlace() {
+    // Only a square window stands in its own place: a size on its way to
+    // full screen, or to the square, is passing.
+    if (fullScreen_.settledWindowed() && !windowedPlaceSettling_.isActive() && isVisible() &&
+        width() == height())
+        windowedGeometry_ = geometry();
+}
+
+void TfrmGL::squareWhenSettled() {
+    // The window system may tell the new size of its own full screen before
+    // the new state; the size is made square once the events already
+    // received have been seen, and only if the window is still windowed.
+    QTimer::singleShot(0, this, [this] {
+        if (fullScreen_.settledWindowed() && width() != height()) resize(height(), height());
+    });
 }
 
 void TfrmGL::paintFrame() {
@@ -179,7 +218,7 @@ void TfrmGL::paintFrame() {
         if (guideShown_) DrawLandingGuide(picture_);
         if (picture_.Paused)
             pauseSign_.Draw(gamepadConnected_ ? PauseSignKeys::Gamepad : PauseSignKeys::Keyboard);
-        if (scoreShown_) scoreDisplay_.Draw(scoreOf(picture_));
+        if (scoreShown_) scoreDisplay_.Draw(scoreOf(picture_), deviceSize());
         noticeSign_.Draw(notice_);
     } else {
         clearToBackground();
@@ -192,14 +231,15 @@ void TfrmGL::FormResize() {
     // The client area is kept square: its height rules and its width follows.
     // The resize this asks for comes back here and finds the window square.
     // Full screen the window takes the screen's shape; the board keeps its
-    // square, as large as the screen allows, in the middle.
-    if (!fullScreen_ && width() != height()) resize(height(), height());
+    // square, as large as the screen allows, in the middle, as it does while
+    // the window is on its way to either.
+    if (width() != height()) squareWhenSettled();
     if (!makeCurrent()) return;
     const int deviceHeight = qRound(height() * devicePixelRatio());
-    if (fullScreen_) {
-        camera_.FormResizeCentred(qRound(width() * devicePixelRatio()), deviceHeight);
-    } else {
+    if (width() == height()) {
         camera_.FormResize(deviceHeight, deviceHeight);
+    } else {
+        camera_.FormResizeCentred(qRound(width() * devicePixelRatio()), deviceHeight);
     }
     projectionSet_ = true;
     frames_.frameWanted();
@@ -209,7 +249,8 @@ void TfrmGL::FormDestroy() {
     // No timer may reach the window once it is gone: not a notice's, nor the
     // wait for the window system's state.
     platform_.timers().stopAll();
-    windowStateSettling_.stop();
+    fullScreenAnswer_.stop();
+    windowedPlaceSettling_.stop();
     if (!RC_) return;
     if (makeCurrent()) {
         pauseSign_.Release();
@@ -228,7 +269,16 @@ bool TfrmGL::event(QEvent* event) {
         frames_.updateArrived();
         return true;
     }
-    return QWindow::event(event);
+    // The window system tells the state it has given the window (Qt's own
+    // record of a request sends no such event).
+    const bool toldState = event->type() == QEvent::WindowStateChange && event->spontaneous();
+    const bool handled = QWindow::event(event);
+    if (toldState) {
+        answeringFullScreen_ = true;
+        fullScreen_.windowSystemTold(windowStates().testFlag(Qt::WindowFullScreen));
+        answeringFullScreen_ = false;
+    }
+    return handled;
 }
 
 void TfrmGL::exposeEvent(QExposeEvent*) {
@@ -237,12 +287,19 @@ void TfrmGL::exposeEvent(QExposeEvent*) {
 
 void TfrmGL::resizeEvent(QResizeEvent*) {
     FormResize();
+    keepWindowedPlace();
+}
+
+void TfrmGL::moveEvent(QMoveEvent*) {
+    keepWindowedPlace();
 }
 
 void TfrmGL::keyPressEvent(QKeyEvent* event) {
     // Auto-repeated presses count like any other: each one shifts the pile.
     const bool control = event->modifiers().testFlag(Qt::ControlModifier);
-    game_.MainWindowKeyDown(virtualKeyCode(event->key()), control, event->isAutoRepeat());
+    const bool heldRepeat =
+        keyRepeats_.heldRepeat(event->key(), event->isAutoRepeat(), event->timestamp());
+    game_.MainWindowKeyDown(virtualKeyCode(event->key()), control, heldRepeat);
 }
 
 void TfrmGL::applicationStateChanged(Qt::ApplicationState state) {
@@ -250,6 +307,10 @@ void TfrmGL::applicationStateChanged(Qt::ApplicationState state) {
     // A dialog of the game open at that moment keeps the game as it is.
     if (state == Qt::ApplicationActive || !RC_ || GameDialogIsOpen()) return;
     game_.ApplicationInactive();
+}
+
+QSize TfrmGL::deviceSize() const {
+    return {qRound(width() * devicePixelRatio()), qRound(height() * devicePixelRatio())};
 }
 
 QPoint TfrmGL::devicePoint(const QPointF& logical) const {

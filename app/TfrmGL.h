@@ -8,7 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "DialogKeyGuard.h"
 #include "FrameScheduler.h"
+#include "FullScreenFollower.h"
+#include "KeyRepeats.h"
 #include "QtPlatform.h"
 #include "game/Game.h"
 #include "view/Camera.h"
@@ -57,10 +60,11 @@ public:
     // With a gamepad plugged in the pause sign shows the pad's buttons.
     void setGamepadConnected(bool connected);
     bool gamepadConnected() const { return gamepadConnected_; }
-    // Fills the screen with the game, or gives the window back its place.
-    void setFullScreen(bool fullScreen);
-    // Full screen as asked for, or as the window system settled it.
-    bool fullScreen() const { return fullScreen_; }
+    // Fills the screen with the game, or gives the window back its size and
+    // place, as the player asks (see FullScreenFollower).
+    void setFullScreen(bool fullScreen) { fullScreen_.playerWants(fullScreen); }
+    // Full screen as the player or the window system last decided it.
+    bool fullScreen() const { return fullScreen_.fullScreen(); }
     // Where the score display finds the best bonus known, if any.
     void setBestBonusSource(std::function<std::optional<int32_t>()> source) {
         bestBonus_ = std::move(source);
@@ -73,6 +77,8 @@ public:
     Game& game() { return game_; }
     Camera& camera() { return camera_; }
     QtPlatform& platform() { return platform_; }
+    // What keeps the game's keys out of a dialog that has just opened.
+    DialogKeyGuard& dialogKeyGuard() { return dialogKeys_; }
     // The rendering context; null before FormCreate and after the window closed.
     QOpenGLContext* RC() { return RC_.get(); }
     // Makes the context current with the window's own framebuffer bound, as
@@ -87,6 +93,7 @@ protected:
     bool event(QEvent* event) override;
     void exposeEvent(QExposeEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -97,14 +104,21 @@ private:
     void fitToScreenAndCentre();
     void createContext();
     void FormResize();
-    void followSettledWindowState();
+    void askWindowSystem(bool fullScreen);
+    void restoreWindowedPlace();
+    void restoreWindowedPlaceOnceSettled();
+    void keepWindowedPlace();
+    void squareWhenSettled();
     ScoreValues scoreOf(const FramePicture& picture) const;
     void FormDestroy();
     void paintFrame();
     QPoint devicePoint(const QPointF& logical) const;
+    // The surface drawn on, in device pixels.
+    QSize deviceSize() const;
     void applicationStateChanged(Qt::ApplicationState state);
 
     FrameScheduler frames_;
+    DialogKeyGuard dialogKeys_;
     // What every frame draws: the latest picture the rules asked to show. An
     // expose, a resize or a turn of the camera draws it again.
     FramePicture picture_;
@@ -119,11 +133,17 @@ private:
     bool gamepadConnected_ = false;
     ScoreDisplay scoreDisplay_;
     std::function<std::optional<int32_t>()> bestBonus_;
-    bool fullScreen_ = false;
-    QTimer windowStateSettling_;
-    // Where the window stood before the game made it full screen; none when
-    // the window system did.
+    KeyRepeats keyRepeats_;
+    FullScreenFollower fullScreen_;
+    // How long the window system may take to answer a change of full screen.
+    QTimer fullScreenAnswer_;
+    bool answeringFullScreen_ = false;
+    // The window's own size and place, kept while it stands in them: where it
+    // goes back to from full screen.
     QRect windowedGeometry_;
+    // The moment after leaving full screen, while the window system may
+    // still move the window.
+    QTimer windowedPlaceSettling_;
     std::unique_ptr<QOpenGLContext> RC_;
     bool sceneReady_ = false;
     bool projectionSet_ = false;

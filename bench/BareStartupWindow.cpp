@@ -20,11 +20,15 @@ BareStartupWindow::BareStartupWindow(QSize clientSize) {
 
 void BareStartupWindow::exposeEvent(QExposeEvent*) {
     if (swapped_ || !isExposed() || !context_->makeCurrent(this)) return;
-    glClearColor(0.1f, 0.5f, 0.75f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawFirstFrame();
     context_->swapBuffers(this);
     swapped_ = true;
     emit frameSwapped();
+}
+
+void BareStartupWindow::drawFirstFrame() {
+    glClearColor(0.1f, 0.5f, 0.75f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 }  // namespace kuvaro

@@ -7,8 +7,9 @@
 namespace kuvaro {
 
 // The least a Qt program does to put one OpenGL frame on screen: a window of
-// the game's size and surface format whose context is made before it shows,
-// and which clears and swaps once when first exposed.
+// the game's size and surface format whose context is made (and current)
+// before it shows, and which draws its first frame (here a clear) and swaps
+// once when first exposed.
 class BareStartupWindow : public QWindow {
     Q_OBJECT
 public:
@@ -19,6 +20,8 @@ signals:
 
 protected:
     void exposeEvent(QExposeEvent* event) override;
+    // Draws the first frame into the current context.
+    virtual void drawFirstFrame();
 
 private:
     std::unique_ptr<QOpenGLContext> context_;

@@ -14,6 +14,7 @@
 #include "WindowWaits.h"
 #include "app/TfrmGL.h"
 #include "app/sound/MixingCuePlayer.h"
+#include "app/sound/SoundModule.h"
 
 namespace kuvaro {
 
@@ -159,7 +160,9 @@ BurstFigures measureBursts(const QString& runtimeDir) {
     window.FormCreate(runtimeDir.toStdString() + "/");
     showAndSettle(window);
     // Every shift sounds, as in the game: the sound must not cost the frames.
-    window.platform().allowCuePlayer([] { return std::make_unique<MixingCuePlayer>(); });
+    window.platform().allowCuePlayer([] {
+        return std::make_unique<MixingCuePlayer>(SoundModuleCandidates(KUVARO_RUNTIME_DIR "/"));
+    });
     const GameEndGuard guard;
 
     BurstFigures figures;

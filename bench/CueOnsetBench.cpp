@@ -14,6 +14,7 @@
 #include "WindowWaits.h"
 #include "app/TfrmGL.h"
 #include "app/sound/MixingCuePlayer.h"
+#include "app/sound/SoundModule.h"
 
 namespace kuvaro {
 
@@ -24,6 +25,9 @@ constexpr int Presses = 25;
 // each press finds the output idle, as a player's presses mostly do.
 constexpr int GapMs = 300;
 constexpr int ReadyTimeoutMs = 10000;
+// Long enough for the output to close between presses (half a second of quiet).
+constexpr int ClosedPresses = 8;
+constexpr int ClosedGapMs = 1500;
 
 // When the mixer last handed a cue's first samples over, from its thread.
 using HandedClock = std::atomic<BenchClock::rep>;
@@ -45,12 +49,13 @@ BenchClock::time_point pressSpace(TfrmGL& window) {
     return pressed;
 }
 
-PressTimes pressSpaces(TfrmGL& window, MonitorEar& ear, const HandedClock* handed) {
+PressTimes pressSpaces(TfrmGL& window, MonitorEar& ear, const HandedClock* handed,
+                       int presses = Presses, int gapMs = GapMs) {
     PressTimes times;
-    for (int press = 0; press < Presses; ++press) {
+    for (int press = 0; press < presses; ++press) {
         ear.arm();
         const BenchClock::time_point pressed = pressSpace(window);
-        processEventsFor(GapMs);
+        processEventsFor(gapMs);
         if (const std::optional<BenchClock::time_point> heard = ear.heardAt())
             times.heardMs.push_back(millisecondsBetween(pressed, *heard));
         if (handed) {
@@ -78,12 +83,18 @@ bool warmUp(TfrmGL& window, MonitorEar& ear) {
 void measureMixer(TfrmGL& window, MonitorEar& ear, OnsetFigures& figures) {
     auto handed = std::make_shared<HandedClock>(0);
     window.platform().setCuePlayer(std::make_unique<MixingCuePlayer>(
+        SoundModuleCandidates(KUVARO_RUNTIME_DIR "/"),
         [handed](Cue) { handed->store(BenchClock::now().time_since_epoch().count()); }));
     if (!warmUp(window, ear)) return;
     const PressTimes times = pressSpaces(window, ear, handed.get());
     figures.mixerHandedMs = medianOrZero(times.handedMs);
     figures.mixerHeardMs = medianOrZero(times.heardMs);
     figures.mixerHeard = static_cast<int>(times.heardMs.size());
+    const PressTimes closed = pressSpaces(window, ear, handed.get(), ClosedPresses, ClosedGapMs);
+    figures.closedPresses = ClosedPresses;
+    figures.closedGapMs = ClosedGapMs;
+    figures.closedHandedMs = medianOrZero(closed.handedMs);
+    figures.closedHeardMs = medianOrZero(closed.heardMs);
     window.platform().setCuePlayer(nullptr);
 }
 

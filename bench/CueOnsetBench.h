@@ -17,6 +17,12 @@ struct OnsetFigures {
     double mixerHeardMs = 0;
     double soundEffectHeardMs = 0;
     int mixerHeard = 0;  // how many of the presses were heard
+    // The same with the output closed before each press (the game's mixer
+    // closes it after half a second of quiet and opens it again for the next cue).
+    int closedPresses = 0;
+    int closedGapMs = 0;
+    double closedHandedMs = 0;
+    double closedHeardMs = 0;
     int soundEffectHeard = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "StartupBench.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -72,7 +71,7 @@ StartupSample runChild(const QStringList& arguments, const ChildConfiguration& c
     QProcess child;
     child.setProcessEnvironment(configuration.environment());
     const BenchClock::time_point spawned = BenchClock::now();
-    child.start(QCoreApplication::applicationFilePath(), arguments);
+    child.start(startupChildProgram(), arguments);
     const bool finished = child.waitForFinished(ChildWaitMs);
     if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
         child.kill();
@@ -87,6 +86,7 @@ StartupSample runChild(const QStringList& arguments, const ChildConfiguration& c
 StartupFigures measureStartups(const QString& runtimeDir) {
     const QStringList gameChild{StartupChildFlag, GameChildMode, runtimeDir};
     const QStringList bareChild{StartupChildFlag, BareChildMode};
+    const QStringList sameFrameChild{StartupChildFlag, SameFrameChildMode, runtimeDir};
     // One of each first, uncounted, so both find the libraries and pictures
     // in the page cache.
     const ChildConfiguration soundOn(true);
@@ -94,14 +94,17 @@ StartupFigures measureStartups(const QString& runtimeDir) {
     runChild(gameChild, soundOn);
     runChild(gameChild, soundOff);
     runChild(bareChild, soundOn);
+    runChild(sameFrameChild, soundOn);
 
     SampleSeries game;
     SampleSeries gameSoundOff;
     SampleSeries bare;
+    SampleSeries sameFrame;
     for (int sample = 0; sample < SamplesEach; ++sample) {
         game.add(runChild(gameChild, soundOn));
         gameSoundOff.add(runChild(gameChild, soundOff));
         bare.add(runChild(bareChild, soundOn));
+        sameFrame.add(runChild(sameFrameChild, soundOn));
     }
 
     StartupFigures figures;
@@ -111,6 +114,8 @@ StartupFigures measureStartups(const QString& runtimeDir) {
     figures.gameSoundOffMs = median(gameSoundOff.fromMain);
     figures.gameFromSpawnMs = median(game.fromSpawn);
     figures.bareFromSpawnMs = median(bare.fromSpawn);
+    figures.sameFrameMs = median(sameFrame.fromMain);
+    figures.sameFrameFromSpawnMs = median(sameFrame.fromSpawn);
     return figures;
 }
 

@@ -16,9 +16,13 @@ struct StartupFigures {
     // the loading of the (shared) binary and its libraries included.
     double gameFromSpawnMs = 0;
     double bareFromSpawnMs = 0;
+    // The same first frame drawn without the game (SameFirstFrameWindow).
+    double sameFrameMs = 0;
+    double sameFrameFromSpawnMs = 0;
 };
 
-// Starts the game (sound on, then sound off) and the bare window in turn, each in a fresh child
+// Starts the game (sound on, then sound off), the bare window and the same first frame without
+// the game in turn, each in a fresh child
 // process, and takes the medians of their times to the first swapped frame.
 StartupFigures measureStartups(const QString& runtimeDir);
 

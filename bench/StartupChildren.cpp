@@ -11,6 +11,7 @@
 
 #include "BareStartupWindow.h"
 #include "GameClientSize.h"
+#include "SameFirstFrameWindow.h"
 #include "StartupSteps.h"
 #include "app/startup/StartUp.h"
 
@@ -55,6 +56,15 @@ int runGameChild(int argc, char** argv, BenchClock::time_point mainEntry, const 
     return QApplication::exec();
 }
 
+int runSameFrameChild(int argc, char** argv, BenchClock::time_point mainEntry,
+                      const char* runtimeDir) {
+    QGuiApplication application(argc, argv);
+    SameFirstFrameWindow window(gameClientSize(), std::string(runtimeDir) + "/");
+    quitAtFirstSwap(window, mainEntry);
+    window.show();
+    return QGuiApplication::exec();
+}
+
 int runBareChild(int argc, char** argv, BenchClock::time_point mainEntry) {
     QGuiApplication application(argc, argv);
     BareStartupWindow window(gameClientSize());
@@ -65,6 +75,10 @@ int runBareChild(int argc, char** argv, BenchClock::time_point mainEntry) {
 
 }  // namespace
 
+QString startupChildProgram() {
+    return QStringLiteral(KUVARO_STARTUP_PROGRAM);
+}
+
 bool isStartupChild(int argc, char** argv) {
     return argc >= 3 && std::strcmp(argv[1], StartupChildFlag) == 0;
 }
@@ -73,7 +87,13 @@ int runStartupChild(int argc, char** argv, BenchClock::time_point mainEntry) {
     if (std::strcmp(argv[2], GameChildMode) == 0 && argc >= 4) {
         return runGameChild(argc, argv, mainEntry, argv[3]);
     }
+    if (std::strcmp(argv[2], SameFrameChildMode) == 0 && argc >= 4) {
+        return runSameFrameChild(argc, argv, mainEntry, argv[3]);
+    }
     if (std::strcmp(argv[2], BareChildMode) == 0) return runBareChild(argc, argv, mainEntry);
+    if (std::strcmp(argv[2], SameFrameStepsMode) == 0 && argc >= 4) {
+        return runSameFrameStepsChild(argc, argv, mainEntry, argv[3]);
+    }
     if (std::strcmp(argv[2], GameStepsMode) == 0 && argc >= 4) {
         return runGameStepsChild(argc, argv, mainEntry, argv[3]);
     }

@@ -16,6 +16,7 @@
 
 #include "BareStartupWindow.h"
 #include "GameClientSize.h"
+#include "SameFirstFrameWindow.h"
 #include "StartupChildren.h"
 #include "WindowWaits.h"
 #include "app/About.h"
@@ -88,7 +89,7 @@ void addStep(StepSamples& steps, const std::string& what, double ms) {
 
 void runStepsChild(const QStringList& arguments, StepSamples& steps) {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), arguments);
+    child.start(startupChildProgram(), arguments);
     if (!child.waitForFinished(ShowTimeoutMs + 10000) || child.exitCode() != 0) {
         std::printf("  a step child failed: %s\n", child.readAllStandardError().constData());
         return;
@@ -151,29 +152,55 @@ int runGameStepsChild(int argc, char** argv, BenchClock::time_point mainEntry,
     return 0;
 }
 
-int runBareStepsChild(int argc, char** argv, BenchClock::time_point mainEntry) {
+namespace {
+
+// The steps of a window that draws its first frame at its first expose,
+// made by `make` after the application.
+template <typename MakeWindow>
+int runWindowSteps(int argc, char** argv, BenchClock::time_point mainEntry, const char* made,
+                   const char* drawn, MakeWindow make) {
     StepClock clock(mainEntry);
     QGuiApplication application(argc, argv);
     clock.lap("application (QGuiApplication)");
-    BareStartupWindow window(gameClientSize());
-    clock.lap("window and context");
+    const std::unique_ptr<BareStartupWindow> window = make();
+    clock.lap(made);
     FirstExposeStamp expose;
-    window.installEventFilter(&expose);
-    if (!waitForFirstSwap(window)) return 2;
+    window->installEventFilter(&expose);
+    if (!waitForFirstSwap(*window)) return 2;
     const BenchClock::time_point swapped = BenchClock::now();
     clock.lapAt(expose.stamp, "show to the first expose event");
-    clock.lapAt(swapped, "first expose to the swap: clear and swap");
+    clock.lapAt(swapped, drawn);
     return 0;
+}
+
+}  // namespace
+
+int runBareStepsChild(int argc, char** argv, BenchClock::time_point mainEntry) {
+    return runWindowSteps(argc, argv, mainEntry, "window and context",
+                          "first expose to the swap: clear and swap",
+                          [] { return std::make_unique<BareStartupWindow>(gameClientSize()); });
+}
+
+int runSameFrameStepsChild(int argc, char** argv, BenchClock::time_point mainEntry,
+                           const char* runtimeDir) {
+    return runWindowSteps(argc, argv, mainEntry, "window, context, pictures and lists",
+                          "first expose to the swapped frame: the first frame drawn", [runtimeDir] {
+                              return std::make_unique<SameFirstFrameWindow>(
+                                  gameClientSize(), std::string(runtimeDir) + "/");
+                          });
 }
 
 void printStartupSteps(const char* runtimeDir) {
     StepSamples game;
+    StepSamples sameFrame;
     StepSamples bare;
     for (int child = 0; child < ChildrenEach; ++child) {
         runStepsChild({StartupChildFlag, GameStepsMode, runtimeDir}, game);
+        runStepsChild({StartupChildFlag, SameFrameStepsMode, runtimeDir}, sameFrame);
         runStepsChild({StartupChildFlag, BareStepsMode}, bare);
     }
     printSteps("start-up steps of the game (medians, from main's entry):", game);
+    printSteps("start-up steps of the same first frame without the game (medians):", sameFrame);
     printSteps("start-up steps of the bare window (medians, from main's entry):", bare);
 }
 

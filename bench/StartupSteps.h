@@ -12,10 +12,13 @@ namespace kuvaro {
 inline constexpr char StartupStepsFlag[] = "--startup-steps";
 inline constexpr char GameStepsMode[] = "game-steps";
 inline constexpr char BareStepsMode[] = "bare-steps";
+inline constexpr char SameFrameStepsMode[] = "same-frame-steps";
 
 int runGameStepsChild(int argc, char** argv, BenchClock::time_point mainEntry,
                       const char* runtimeDir);
 int runBareStepsChild(int argc, char** argv, BenchClock::time_point mainEntry);
+int runSameFrameStepsChild(int argc, char** argv, BenchClock::time_point mainEntry,
+                           const char* runtimeDir);
 
 // Runs the step children and prints the medians.
 void printStartupSteps(const char* runtimeDir);

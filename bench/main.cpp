@@ -2,13 +2,17 @@
 // and bursts of arrow presses with the frames drawn at once (as before) and
 // paced to the window's updates. Run it under a display; its last lines are
 // the ratios. With --startup-steps it prints instead where the start-up time
-// goes; with --burst it runs the bursts alone, with --frames the frames; with
+// goes; with --burst it runs the bursts alone, with --frames the frames, with
+// --startup the start-ups and their ratios; with
 // --sound it times the sound's onset alone (on the private audio server of
 // tests/app/on_private_pulse.sh; without it the onset is not measured); with
+// --idle-cpu [SECONDS [PROGRAM]] it measures the real program's CPU, paused
+// and idle in play, with its sound on and off (on that server too); with
 // --choices it times the saving of the player's choices alone.
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 
@@ -19,6 +23,7 @@
 #include "CueOnsetBench.h"
 #include "FrameBench.h"
 #include "GamepadBench.h"
+#include "IdleCpuBench.h"
 #include "StartupBench.h"
 #include "StartupChildren.h"
 #include "StartupSteps.h"
@@ -31,6 +36,9 @@ constexpr const char* BurstFlag = "--burst";
 constexpr const char* FramesFlag = "--frames";
 constexpr const char* SoundFlag = "--sound";
 constexpr const char* GamepadFlag = "--gamepad";
+constexpr const char* IdleCpuFlag = "--idle-cpu";
+constexpr const char* StartupFlag = "--startup";
+constexpr int IdleCpuSeconds = 60;
 constexpr const char* ChoicesFlag = "--choices";
 
 void printFrames(const FrameFigures& frames) {
@@ -64,10 +72,24 @@ void printStartups(const StartupFigures& startups) {
                 startups.gameMs, startups.gameFromSpawnMs);
     std::printf("start-up, game with the sound off:         median %.1f ms\n",
                 startups.gameSoundOffMs);
+    std::printf(
+        "start-up, same first frame without the game: median %.1f ms (%.1f ms from spawn)\n",
+        startups.sameFrameMs, startups.sameFrameFromSpawnMs);
     std::printf("start-up, bare window to its first swap:   median %.1f ms (%.1f ms from spawn)\n",
                 startups.bareMs, startups.bareFromSpawnMs);
     std::printf("  (%d fresh processes of each, interleaved; timed from main's entry)\n",
                 startups.samplesEach);
+}
+
+void printStartupRatios(const StartupFigures& startups) {
+    std::printf("startup ratio: %.2f\n", startups.gameMs / startups.bareMs);
+    std::printf("startup ratio, same first frame: %.2f\n", startups.gameMs / startups.sameFrameMs);
+    std::printf("startup ratios from spawn: %.2f, same first frame: %.2f\n",
+                startups.gameFromSpawnMs / startups.bareFromSpawnMs,
+                startups.gameFromSpawnMs / startups.sameFrameFromSpawnMs);
+    std::printf("startup ratio, sound off: %.2f\n", startups.gameSoundOffMs / startups.bareMs);
+    std::printf("startup, sound on over sound off: %.2f\n",
+                startups.gameMs / startups.gameSoundOffMs);
 }
 
 void printOnsets(const OnsetFigures& onsets) {
@@ -82,6 +104,11 @@ void printOnsets(const OnsetFigures& onsets) {
                 onsets.mixerHandedMs);
     std::printf("  game's mixer, first heard on the sink's monitor:       %.2f ms (%d heard)\n",
                 onsets.mixerHeardMs, onsets.mixerHeard);
+    std::printf(
+        "  game's mixer, its output closed before each press (median of %d, %d ms apart):\n",
+        onsets.closedPresses, onsets.closedGapMs);
+    std::printf("    first samples written: %.2f ms, first heard: %.2f ms\n", onsets.closedHandedMs,
+                onsets.closedHeardMs);
     std::printf("  QSoundEffect, first heard on the sink's monitor:       %.2f ms (%d heard)\n",
                 onsets.soundEffectHeardMs, onsets.soundEffectHeard);
     std::printf("  (heard: capture delay included, an upper bound of the true onset)\n");
@@ -153,11 +180,34 @@ bool wantsFlag(int argc, char** argv, const char* flag) {
     return argc >= 2 && std::strcmp(argv[1], flag) == 0;
 }
 
+// --idle-cpu [SECONDS [PROGRAM]]: the built program unless another is named.
+void printIdleCpu(int argc, char** argv) {
+    const int seconds = argc >= 3 ? std::atoi(argv[2]) : IdleCpuSeconds;
+    const QString program =
+        argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral(KUVARO_PROGRAM);
+    std::printf("CPU of the real program (%s) over %d s, once settled, in %% of a core:\n",
+                qPrintable(program), seconds);
+    for (const IdleCpuRow& row : measureIdleCpu(program, seconds)) {
+        std::printf("  %-13s sound %-3s  %5.2f %%\n", row.paused ? "paused" : "idle in play",
+                    row.soundOn ? "on" : "off", row.percentOfACore);
+    }
+}
+
 int runBench(int argc, char** argv) {
     QApplication application(argc, argv);
     const BenchRuntimeDir runtime;
     if (wantsFlag(argc, argv, StartupStepsFlag)) {
         printStartupSteps(runtime.path().toLocal8Bit().constData());
+        return 0;
+    }
+    if (wantsFlag(argc, argv, StartupFlag)) {
+        const StartupFigures startups = measureStartups(runtime.path());
+        printStartups(startups);
+        printStartupRatios(startups);
+        return 0;
+    }
+    if (wantsFlag(argc, argv, IdleCpuFlag)) {
+        printIdleCpu(argc, argv);
         return 0;
     }
     if (wantsFlag(argc, argv, SoundFlag)) {
@@ -193,10 +243,7 @@ int runBench(int argc, char** argv) {
     printGamepad(measureGamepad(runtime.path()));
     printChoiceSaves(measureChoiceSaves());
     printFrameRatios(frames);
-    std::printf("startup ratio: %.2f\n", startups.gameMs / startups.bareMs);
-    std::printf("startup ratio, sound off: %.2f\n", startups.gameSoundOffMs / startups.bareMs);
-    std::printf("startup, sound on over sound off: %.2f\n",
-                startups.gameMs / startups.gameSoundOffMs);
+    printStartupRatios(startups);
     printBurstRatios(bursts);
     return 0;
 }

@@ -17,14 +17,15 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KUVARO_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
-# The libraries' packages come from the binary itself; the dialogs' fonts and
-# Qt's window system plugins are loaded at run time and must be named. Qt
-# Multimedia (6.4, Debian 12) plays sound through its PulseAudio back end, on
-# libpulse0; a PulseAudio server, or PipeWire's, plays it (without one the
-# game is silent, so it is recommended rather than required).
+# The libraries' packages come from the binary and from the sound module in
+# the game's private library folder (Qt Multimedia among them); the dialogs'
+# fonts and Qt's window system plugins are loaded at run time and must be
+# named, and so must libpulse0, on which Qt Multimedia (6.4, Debian 12) plays
+# through its PulseAudio back end. A PulseAudio server, or PipeWire's, plays
+# it (without one the game is silent, so it is recommended, not required).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-liberation, fonts-dejavu-core, qt6-qpa-plugins, libqt6multimedia6, libpulse0")
+    "fonts-liberation, fonts-dejavu-core, qt6-qpa-plugins, libpulse0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, pipewire-pulse | pulseaudio")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # CPack puts the summary on the description's first line; these lines follow it.

@@ -11,7 +11,8 @@ void Game::RunMenuCommand() {
 void Game::RunMenuCommand(MenuCommand command) {
     // The command then finds the timers as the game left them; a press
     // beside the balls (the start of a drag) keeps the pause.
-    if (command != MenuCommand::None) endPause();
+    const bool endsPause = command != MenuCommand::None && state_.Paused;
+    if (endsPause) endPause();
     switch (command) {
         case MenuCommand::NewGame:
             runNewGameCommand();
@@ -20,6 +21,9 @@ void Game::RunMenuCommand(MenuCommand command) {
             platform_.closeMainWindow();
             break;
         case MenuCommand::About:
+            // The dialog comes up over the board as it stands, the sign gone
+            // with the pause, as after the key that ends a pause.
+            if (endsPause) redraw();
             runAboutCommand();
             break;
         case MenuCommand::Demo:

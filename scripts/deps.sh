@@ -23,7 +23,9 @@ KUVARO_PACKAGES=(
     # server with parec for the sound tests.
     qt6-multimedia-dev libpulse0 pulseaudio pulseaudio-utils
     libgtest-dev libbenchmark-dev
-    xvfb xauth x11-utils openbox
+    # Window tests: the screen, and two window managers with full screen
+    # (openbox, icewm), driven from outside by wmctrl and xdotool.
+    xvfb xauth x11-utils openbox icewm wmctrl
     clang libclang-rt-dev
     fonts-dejavu-core fonts-liberation
     # Wayland: Qt's platform plugin, and a headless Weston with Mesa's EGL for the tests.

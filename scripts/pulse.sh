@@ -16,10 +16,30 @@ start_private_audio_server() {
         chmod 700 "$KUVARO_PULSE_DIR"
     fi
     KUVARO_TEST_SINK=kuvaro_test
-    local socket=$KUVARO_PULSE_DIR/native previous_trap
+    local previous_trap
     # Whatever the caller had on EXIT still runs after the server is stopped.
     previous_trap=$(trap -p EXIT | sed -E "s/^trap -- '(.*)' EXIT$/\1/")
     trap "stop_private_audio_server; ${previous_trap}" EXIT
+    launch_private_audio_server || {
+        cat "$KUVARO_PULSE_DIR/server.log" >&2
+        echo "the private PulseAudio server did not start" >&2
+        return 1
+    }
+}
+
+# Starts the server again on the same socket, after it was stopped or killed:
+# an audio server that restarts while its clients run.
+restart_private_audio_server() {
+    launch_private_audio_server || {
+        cat "$KUVARO_PULSE_DIR/server.log" >&2
+        echo "the private PulseAudio server did not start again" >&2
+        return 1
+    }
+}
+
+launch_private_audio_server() {
+    local socket=$KUVARO_PULSE_DIR/native
+    rm -f "$socket"
     # -n: none of the system's default modules; only the null sink and the
     # socket the clients are sent to, open to any client of this user.
     env HOME="$KUVARO_PULSE_DIR" XDG_RUNTIME_DIR="$KUVARO_PULSE_DIR" \
@@ -29,7 +49,7 @@ start_private_audio_server() {
         --load="module-null-sink sink_name=$KUVARO_TEST_SINK rate=44100 channels=2" \
         --load="module-remap-source master=$KUVARO_TEST_SINK.monitor source_name=${KUVARO_TEST_SINK}_ear" \
         --load="module-native-protocol-unix socket=$socket auth-anonymous=1" \
-        >"$KUVARO_PULSE_DIR/server.log" 2>&1 &
+        >>"$KUVARO_PULSE_DIR/server.log" 2>&1 &
     KUVARO_PULSE_PID=$!
     export PULSE_SERVER=unix:$socket
     for _ in $(seq 1 100); do
@@ -41,11 +61,8 @@ start_private_audio_server() {
         kill -0 "$KUVARO_PULSE_PID" 2>/dev/null || break
         sleep 0.1
     done
-    cat "$KUVARO_PULSE_DIR/server.log" >&2
-    echo "the private PulseAudio server did not start" >&2
     return 1
 }
-
 stop_private_audio_server() {
     if [ -n "${KUVARO_PULSE_PID:-}" ]; then
         kill "$KUVARO_PULSE_PID" 2>/dev/null && wait "$KUVARO_PULSE_PID" 2>/dev/null

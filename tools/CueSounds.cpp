@@ -6,27 +6,30 @@ namespace {
 
 // Equal-tempered pitches of the notes the sounds use.
 constexpr double C4 = 261.63, E4 = 329.63, G4 = 392.00;
-constexpr double C5 = 523.25, D5 = 587.33, E5 = 659.26, G5 = 783.99, A5 = 880.00;
+constexpr double C5 = 523.25, D5 = 587.33, E5 = 659.26, G5 = 783.99, B5 = 987.77;
 constexpr double C6 = 1046.50, E6 = 1318.51, G6 = 1567.98;
 
-// A short bright pluck: the pile moved.
+// A short hollow knock, low and woody (odd harmonics), sagging a little:
+// the pile moved.
 CueSound shiftMade() {
-    Note pluck{.lengthMs = 70,
-               .hertz = A5,
-               .harmonics = {1, 0.5, 0.25, 0.12},
+    Note knock{.lengthMs = 75,
+               .hertz = E4,
+               .glide = 0.92,
+               .harmonics = {1, 0.12, 0.5, 0.08, 0.25},
                .attackMs = 2,
-               .decayMs = 18};
-    return {Cue::ShiftMade, {pluck}, CueLoudnessDb};
+               .decayMs = 30};
+    return {Cue::ShiftMade, {knock}, CueLoudnessDb};
 }
 
-// A quick chirp rising by a fifth: the figure turned.
+// A quick bright chirp, two octaves above the knock, rising by a fourth,
+// nearly pure: the figure turned.
 CueSound turn() {
-    Note chirp{.lengthMs = 100,
-               .hertz = E5,
-               .glide = 1.5,
-               .harmonics = {1, 0.4, 0.15},
-               .attackMs = 6,
-               .decayMs = 60};
+    Note chirp{.lengthMs = 95,
+               .hertz = B5,
+               .glide = 1.335,
+               .harmonics = {1, 0.2},
+               .attackMs = 5,
+               .decayMs = 70};
     return {Cue::Turn, {chirp}, CueLoudnessDb};
 }
 
@@ -37,32 +40,37 @@ CueSound landing() {
               .glide = 0.7,
               .harmonics = {1, 0.6, 0.3, 0.15},
               .attackMs = 3,
-              .decayMs = 45};
+              .decayMs = 70};
     return {Cue::Landing, {thud}, CueLoudnessDb};
 }
 
-// A bright, rich note for the ring sounds.
-Note bell(double startMs, double lengthMs, double hertz) {
+// A bright, rich note for the ring sounds. Each note of an arpeggio rings on
+// under the next ones, softer as it climbs, so that their sum stays round
+// instead of peaking where they meet.
+Note bell(double startMs, double lengthMs, double hertz, double level) {
     return {.startMs = startMs,
             .lengthMs = lengthMs,
             .hertz = hertz,
             .harmonics = {1, 0.6, 0.4, 0.3, 0.2},
-            .attackMs = 4,
-            .decayMs = 110};
+            .attackMs = 6,
+            .decayMs = 240,
+            .level = level};
 }
 
 // A rising major arpeggio: the ring around the marker cut out.
 CueSound ringCutNear() {
     return {
-        Cue::RingCutNear, {bell(0, 200, C6), bell(50, 200, E6), bell(100, 200, G6)}, CueLoudnessDb};
+        Cue::RingCutNear,
+        {bell(0, 200, C6, 1), bell(50, 200, E6, 0.7), bell(100, 200, G6, 0.55)},
+        CueLoudnessDb};
 }
 
 // The same arpeggio from an octave lower, longer and fuller: the ring at
 // distance 2, the bigger prize.
 CueSound ringCutFar() {
     return {Cue::RingCutFar,
-            {bell(0, 220, C5), bell(40, 220, E5), bell(80, 220, G5), bell(120, 240, C6),
-             bell(160, 220, E6)},
+            {bell(0, 220, C5, 1), bell(40, 220, E5, 0.75), bell(80, 220, G5, 0.6),
+             bell(120, 240, C6, 0.5), bell(160, 220, E6, 0.45)},
             CueLoudnessDb};
 }
 

@@ -15,8 +15,10 @@ struct CueSound {
     double loudnessDb;
 };
 
-// The loudness every sound is levelled to; no peak passes the ceiling.
-constexpr double CueLoudnessDb = -16;
+// The loudness every sound is levelled to; no peak passes the ceiling. The
+// game plays them at 60 % of their amplitude by default (-4.4 dB), which puts
+// a cue near -18 dBFS.
+constexpr double CueLoudnessDb = -13.5;
 constexpr double CuePeakCeilingDb = -3.5;
 
 // The eight sounds, one for each cue the rules name.

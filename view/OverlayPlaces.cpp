@@ -23,8 +23,26 @@ QRect PauseSignPlace(QSize viewport) {
     return CentredAcross(viewport, 0.88, 0.25, 0.5);
 }
 
-QRect ScorePlace(QSize viewport) {
-    return CentredAcross(viewport, 0.8, 0.01, 0.08);
+QRect ScorePlace(QSize surface) {
+    const int side = qMin(surface.width(), surface.height());
+    const int beside = (surface.width() - side) / 2;
+    const int above = (surface.height() - side) / 2;
+    if (beside >= qRound(0.12 * side)) {
+        // Three short lines, in the left band, level with the board's top.
+        const int margin = qMax(2, qRound(0.08 * beside));
+        const int lineHeight = qMin(qRound(0.06 * side), qRound(0.3 * beside));
+        return {margin, above + qRound(0.04 * side), beside - 2 * margin, 3 * lineHeight};
+    }
+    if (above >= qRound(0.06 * side)) {
+        // One line in the band above the board's square.
+        const int margin = qMax(2, qRound(0.1 * above));
+        const int height = qMin(above - 2 * margin, qRound(0.08 * side));
+        return {(surface.width() - qRound(0.8 * side)) / 2, above - margin - height,
+                qRound(0.8 * side), height};
+    }
+    // In a window the board fills the square; above the top row of the play
+    // area, where the tops of its blocks show, a strip is left.
+    return CentredAcross(surface, 0.8, 0.002, 0.038);
 }
 
 QRect NoticePlace(QSize viewport) {

@@ -13,8 +13,12 @@ namespace kuvaro {
 // the pause sign fills the band between the upper and the lower balls,
 // across nearly the whole width;
 QRect PauseSignPlace(QSize viewport);
-// the score stands above the board, clear of the upper balls;
-QRect ScorePlace(QSize viewport);
+// the score, laid out in the whole surface the window draws on (y downward),
+// stands where it covers none of the board: in the band beside the board's
+// square when the surface leaves one wide enough (full screen on a wide
+// screen), else in the band above it (a tall screen), else, in a window,
+// above the board, clear of every cell of the play area and its blocks;
+QRect ScorePlace(QSize surface);
 // a notice stands below the board, clear of the lower balls;
 QRect NoticePlace(QSize viewport);
 // the first start's hint stands there too, as wide as the lower balls let it.

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <optional>
 
+#include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include "view/Overlay.h"
 
@@ -20,13 +22,22 @@ struct ScoreValues {
 
 // "Bonus 12   Time 3:07   Best 40".
 QString ScoreLine(const ScoreValues& values);
+// The same as lines of their own: "Bonus 12", "Time 3:07", "Best 40".
+QStringList ScoreLines(const ScoreValues& values);
 
-// The score laid over the top of the frame, above the board, on the player's
-// request. Its picture is painted again only when a value or the viewport's
-// size changes, so a frame with it costs one textured quad more.
+// The score's picture for its place: one line across a strip, or its lines
+// one under the other in a place that is not much wider than high.
+QImage PaintScore(const ScoreValues& values, QSize place);
+
+// The score laid over the frame where it covers none of the board (see
+// ScorePlace), on the player's request. Its picture is painted again only
+// when a value or the place's size changes, so a frame with it costs one
+// textured quad more.
 class ScoreDisplay {
 public:
-    void Draw(const ScoreValues& values);
+    // surface: the size of the whole surface drawn on, in pixels; the board's
+    // viewport may be a part of it (full screen).
+    void Draw(const ScoreValues& values, QSize surface);
     // Frees the texture; needs the context current.
     void Release();
 

@@ -62,18 +62,23 @@ int FrameWidth(QSize size) {
     return std::max(2, qRound(size.height() * 0.025));
 }
 
-QRect PanelOf(QSize size) {
-    const int frame = FrameWidth(size);
+QRect PanelOf(QSize size, int frame) {
     return QRect(QPoint(0, 0), size).adjusted(frame, frame, -frame, -frame);
+}
+QRect PanelOf(QSize size) {
+    return PanelOf(size, FrameWidth(size));
 }
 
 // The light panel inside its dark frame.
-QImage BlankSign(QSize size) {
+QImage BlankSign(QSize size, int frame) {
     QImage sign(size, QImage::Format_ARGB32_Premultiplied);
     sign.fill(kSignInk);
     QPainter painter(&sign);
-    painter.fillRect(PanelOf(size), kSignPanel);
+    painter.fillRect(PanelOf(size, frame), kSignPanel);
     return sign;
+}
+QImage BlankSign(QSize size) {
+    return BlankSign(size, FrameWidth(size));
 }
 
 void BeginPainting(QPainter& painter, QImage& sign) {
@@ -190,16 +195,54 @@ QImage PaintPauseSign(QSize size, PauseSignKeys keys) {
 }
 
 QImage PaintLineSign(const QString& line, QSize size) {
+    // A strip may be thin (above the board in a small window): a thin frame,
+    // and capitals and digits (the score has no descenders) as tall as three
+    // quarters of the panel, centred on their own height.
+    const int frame = std::max(1, qRound(size.height() * 0.06));
+    QImage sign = BlankSign(size, frame);
+    QPainter painter;
+    BeginPainting(painter, sign);
+    const QRect panel = PanelOf(size, frame);
+    const int width = panel.width() - 2 * std::max(2, panel.height() / 3);
+    int pixels = std::max(1, panel.height() * 11 / 10);
+    const auto fits = [&](int candidate) {
+        const QFontMetricsF metrics(SignFont(candidate, true));
+        return metrics.horizontalAdvance(line) <= width &&
+               metrics.capHeight() <= panel.height() * 0.75;
+    };
+    while (pixels > 1 && !fits(pixels))
+        --pixels;
+    const QFont font = SignFont(pixels, true);
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    const qreal baseline = panel.top() + (panel.height() + metrics.capHeight()) / 2.0;
+    const qreal left = panel.left() + (panel.width() - metrics.horizontalAdvance(line)) / 2.0;
+    painter.drawText(QPointF(left, baseline), line);
+    painter.end();
+    return sign;
+}
+
+QImage PaintLinesSign(const QStringList& lines, int rows, QSize size) {
     QImage sign = BlankSign(size);
     QPainter painter;
     BeginPainting(painter, sign);
     const QRect panel = PanelOf(size);
-    const int width = panel.width() - 2 * std::max(2, panel.height() / 4);
-    int pixels = std::max(1, panel.height() * 7 / 10);
-    while (pixels > 1 && QFontMetrics(SignFont(pixels, true)).horizontalAdvance(line) > width)
+    const int rowHeight = panel.height() / std::max(1, rows);
+    const int width = panel.width() - 2 * std::max(2, rowHeight / 5);
+    int pixels = std::max(1, rowHeight * 6 / 10);
+    const auto fits = [&](int candidate) {
+        const QFontMetrics metrics(SignFont(candidate, true));
+        return std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return metrics.horizontalAdvance(line) <= width;
+        });
+    };
+    while (pixels > 1 && !fits(pixels))
         --pixels;
     painter.setFont(SignFont(pixels, true));
-    painter.drawText(panel, Qt::AlignCenter, line);
+    for (int row = 0; row < std::min(rows, static_cast<int>(lines.size())); ++row) {
+        const QRect place(panel.left(), panel.top() + row * rowHeight, panel.width(), rowHeight);
+        painter.drawText(place, Qt::AlignCenter, lines[row]);
+    }
     painter.end();
     return sign;
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace kuvaro {
 
@@ -26,5 +27,8 @@ int PauseSignKeyFontPixels(QSize size, PauseSignKeys keys = PauseSignKeys::Keybo
 
 // One line of text across the sign, as large as fits: the score.
 QImage PaintLineSign(const QString& line, QSize size);
+// Lines of text one under the other, each in one of rows equal rows from the
+// top, all in one size, as large as lets every line fit.
+QImage PaintLinesSign(const QStringList& lines, int rows, QSize size);
 
 }  // namespace kuvaro

@@ -73,15 +73,35 @@ void Gamepads::controlChanged(int pad, int control, bool down) {
     }
 }
 
+namespace {
+
+// The pad's control as the dialogs' guard tells it from every other input.
+PlayerInput InputOf(const PadKeyEvent& event) {
+    return {PlayerInput::Device::Gamepad, (static_cast<uint32_t>(event.pad) << 8) |
+                                              static_cast<uint32_t>(event.control)};
+}
+
+}  // namespace
+
 void Gamepads::route(const PadKeyEvent& event) {
-    if (event.kind == PadKeyEvent::Kind::Release) return;
+    // The guard that keeps the keys meant for the game out of a dialog that
+    // has just opened hears of every press and release, as of a key's.
+    DialogKeyGuard& keys = window_.dialogKeyGuard();
+    const PlayerInput input = InputOf(event);
+    const bool repeat = event.kind == PadKeyEvent::Kind::Repeat;
+    if (event.kind == PadKeyEvent::Kind::Release) {
+        keys.guard().inputUp(input);
+        return;
+    }
+    if (!repeat) keys.guard().inputDown(input, keys.nowMs());
     const PadTarget target = PadTargetNow(window_);
     switch (target.kind) {
         case PadTarget::Kind::Game:
             window_.game().PadKeyDown(event);
             break;
         case PadTarget::Kind::Dialog:
-            if (event.kind == PadKeyEvent::Kind::Press && event.control == PadAnswersDialogs)
+            if (event.control == PadAnswersDialogs &&
+                keys.guard().accepts(input, repeat, keys.nowMs()))
                 PressDefaultButton(*target.dialog);
             break;
         case PadTarget::Kind::Nowhere:

@@ -10,18 +10,27 @@
 
 namespace kuvaro {
 
-// Mixes the game's sounds into one mono stream. Each cue has one voice: a cue
-// started again while it still sounds starts over, so a burst of presses never
-// piles up sound; different cues overlap.
+// Mixes the game's sounds into one mono stream, without a click anywhere: a
+// cue fades in over its first few milliseconds, a cue started again while it
+// still sounds fades its old sound out beneath the new one instead of
+// stopping it dead, and a change of volume (the sound turned off included)
+// glides to the new level. Different cues overlap.
 class CueMixer {
 public:
+    // How long a fade takes: 4 ms at the game's 44.1 kHz, short enough not to
+    // soften a sound's attack to the ear, long enough to leave no step in it.
+    static constexpr size_t FadeFrames = 176;
+
+    CueMixer();
+
     // The cue's samples; none leaves the cue silent.
     void setSound(Cue cue, std::vector<int16_t> samples);
-    bool hasSound(Cue cue) const { return !voices_[index(cue)].samples.empty(); }
+    bool hasSound(Cue cue) const { return !sounds_[index(cue)].empty(); }
 
     // Starts the cue from its first sample.
     void start(Cue cue);
-    // 0..100. Nothing is heard at 0, not even the end of a sound under way.
+    // 0..100: the amplitude in proportion, 100 the sounds as they are made.
+    // Nothing is heard at 0, not even the end of a sound under way.
     void setVolume(int32_t volume);
     bool sounding() const;
     // Fills out with the next frames of the mix, silence where nothing sounds.
@@ -31,15 +40,29 @@ public:
 
 private:
     struct Voice {
-        std::vector<int16_t> samples;
+        Cue cue = Cue::ShiftMade;
         size_t position = 0;
-        bool sounding = false;
+        // Frames left of the fade out, once it has begun.
+        size_t fadeOutLeft = 0;
+        bool fadingOut = false;
+        bool active = false;
     };
 
     static size_t index(Cue cue) { return static_cast<size_t>(cue); }
+    Voice& freeVoice();
+    // The voice's next sample, its fades applied; false once it has ended.
+    bool nextSample(Voice& voice, float& sample) const;
+    float nextGain();
+    void silenceAll();
 
-    std::array<Voice, CueCount> voices_;
-    double gain_ = 1;
+    std::array<std::vector<int16_t>, CueCount> sounds_;
+    // Room for every cue to sound while an earlier sound of it fades out.
+    std::array<Voice, 2 * CueCount> voices_;
+    std::vector<float> ramp_;
+    std::vector<float> sum_;
+    float gain_ = 1;
+    float targetGain_ = 1;
+    float gainStep_ = 0;
 };
 
 }  // namespace kuvaro

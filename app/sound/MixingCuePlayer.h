@@ -1,26 +1,49 @@
 #pragma once
 
 #include <QThread>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "CueOutput.h"
+#include "CueOutputPort.h"
 #include "CuePlayer.h"
 
 namespace kuvaro {
 
-// Plays the cues through the game's own mixer on a QAudioSink, on a thread of
-// its own: opening the output or a slow audio server never holds up the
-// window, and a cue reaches the output as soon as it is asked for.
+// Plays the cues on a thread of its own, through the game's own mixer and the
+// audio output of the sound module, which the thread loads first: loading
+// the audio libraries, opening the output or a slow audio server never holds
+// up the window, and a cue reaches the output as soon as it is asked for.
+// Without the module the game plays on silently, with one line on stderr.
 class MixingCuePlayer : public CuePlayer {
 public:
-    explicit MixingCuePlayer(CueOutput::OnsetProbe probe = {});
+    explicit MixingCuePlayer(std::vector<std::string> moduleCandidates,
+                             std::function<void(Cue)> onset = {});
+    // Closes the output and ends the thread, waiting a moment at most: a
+    // thread held in the audio library by a server that does not answer is
+    // left behind (SoundThreadLeftBehind).
     ~MixingCuePlayer() override;
 
     void play(Cue cue) override;
     void setVolume(int32_t volume) override;
 
 private:
+    struct Output;
+
     QThread* thread_;
-    CueOutput* output_;
+    // Lives on the sound thread: the calls sent there run in its name.
+    QObject* receiver_;
+    // Reached on the sound thread only.
+    std::shared_ptr<Output> output_;
 };
+
+// Whether a sound thread could not be ended: the audio library holds it, and
+// its exit handlers could hold the program as well, so the program ends
+// without them.
+bool SoundThreadLeftBehind();
+
+// Says what went wrong with the sound on stderr, the first time in a run
+// only: "kuvaro: <what>".
+void SaySoundTroubleOnce(const std::string& what);
 
 }  // namespace kuvaro

@@ -75,7 +75,7 @@ void MakeDirectories(const std::string& dir) {
 
 RuntimePaths RuntimePaths::Beside(const std::string& programDir) {
     const std::string dir = WithSlash(programDir);
-    return {dir, dir, false};
+    return {dir, dir, dir, false};
 }
 
 std::string ProgramDirectory() {
@@ -96,7 +96,7 @@ RuntimePaths RuntimePathsFor(const std::string& programDir, const std::string& u
     if (HoldsAnyScenePicture(beside.pictureDir)) return beside;
     const std::string shared = ParentDirectory(beside.pictureDir) + "share/kuvaro/";
     if (!IsDirectory(shared)) return beside;
-    return {shared, WithSlash(userDataDir) + "kuvaro/", true};
+    return {shared, WithSlash(userDataDir) + "kuvaro/", beside.programDir, true};
 }
 
 void PrepareResultsDirectory(const std::string& resultsDir) {

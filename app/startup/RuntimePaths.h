@@ -4,12 +4,15 @@
 
 namespace kuvaro {
 
-// Where the game finds its pictures and keeps its results file. Paths are
+// Where the game finds its pictures and sound module and keeps its results
+// file. Paths are
 // bytes as the file system holds them, each with its trailing "/": a folder
 // whose name is not valid UTF-8 still names the right place.
 struct RuntimePaths {
     std::string pictureDir;
     std::string resultsDir;
+    // The program's own folder, from which the sound module is found.
+    std::string programDir;
     bool installed = false;  // pictures from share/kuvaro, results in the player's folder
 
     // Pictures and results file side by side in one folder, as in the build.

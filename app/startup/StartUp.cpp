@@ -10,11 +10,14 @@
 
 #include "AppIdentity.h"
 #include "CommandLine.h"
+#include "ExitDeadline.h"
 #include "ModalBoxes.h"
 #include "WindowSystem.h"
 #include "app/LessonPictures.h"
 #include "app/PlayerSettings.h"
+#include "app/sound/AudioLibraryLog.h"
 #include "app/sound/MixingCuePlayer.h"
+#include "app/sound/SoundModule.h"
 #include "results/BestBonus.h"
 
 namespace kuvaro {
@@ -30,7 +33,7 @@ std::unique_ptr<KuvaroProgram> KuvaroProgram::start(const RuntimePaths& paths) {
     if (!program->createMainWindow(paths.pictureDir)) return nullptr;
     program->createDialogs(paths);
     program->connectDialogs();
-    program->startSoundAfterFirstFrame();
+    program->startSoundAfterFirstFrame(paths.programDir);
     program->startGamepadsAfterFirstFrame();
     return program;
 }
@@ -95,14 +98,16 @@ void KuvaroProgram::connectDialogs() {
     frmGL_->platform().setDialogs(std::move(dialogs));
 }
 
-void KuvaroProgram::startSoundAfterFirstFrame() {
-    // Opening the sound output loads Qt's multimedia and reaches for an audio
-    // server; after the first frame it costs the start-up nothing.
+void KuvaroProgram::startSoundAfterFirstFrame(const std::string& programDir) {
+    // The sound's thread loads the sound module, with Qt's multimedia and the
+    // audio server's library, and reaches for the server; after the first
+    // frame it costs the start-up nothing.
     TfrmGL* window = frmGL_.get();
     QObject::connect(
         window, &TfrmGL::frameSwapped, window,
-        [window] {
-            window->platform().allowCuePlayer([] { return std::make_unique<MixingCuePlayer>(); });
+        [window, modules = SoundModuleCandidates(programDir)] {
+            window->platform().allowCuePlayer(
+                [modules] { return std::make_unique<MixingCuePlayer>(modules); });
         },
         Qt::SingleShotConnection);
 }
@@ -141,6 +146,7 @@ int runKuvaro(int argc, char** argv) {
     // No floating-point operation may trap: a division by zero gives an
     // infinity, an invalid operation a NaN.
     fedisableexcept(FE_ALL_EXCEPT);
+    SendAudioLibraryLogToTheSystemLog();
     RunOptions options;
     if (const std::optional<int> status = AnswerBeforeStart(argc, argv, options)) return *status;
     const std::unique_ptr<QApplication> application = StartOnWindowSystem(argc, argv);
@@ -151,9 +157,12 @@ int runKuvaro(int argc, char** argv) {
     if (options.mute) program->muteForThisRun();
     program->show();
     const int status = QApplication::exec();
+    ArmExitDeadline(status);
     // A choice made just before the end reaches the file; a disk that hangs
     // does not hold the end of the program for long.
     PlayerSettings::FinishSaving(kLastSaveWait);
+    program.reset();
+    EndAtOnceIfTheSoundIsStuck(status);
     return status;
 }
 

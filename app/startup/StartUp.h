@@ -42,7 +42,7 @@ private:
     void welcomeNewPlayer(const PlayerChoices& choices);
     void createDialogs(const RuntimePaths& paths);
     void connectDialogs();
-    void startSoundAfterFirstFrame();
+    void startSoundAfterFirstFrame(const std::string& programDir);
     void startGamepadsAfterFirstFrame();
     void showResultsModally();
 

@@ -75,7 +75,9 @@ void TFormInputName::FormShow() {
 }
 
 void TFormInputName::Button1Click() {
-    const std::string name = FileSafeName(EditName->text()).toStdString();
+    // Spaces around a name are no part of it: a Space meant to turn a figure
+    // may have reached the box.
+    const std::string name = FileSafeName(EditName->text()).trimmed().toStdString();
     game_.PlayerName = name;
     game_.PendingRecordName = name;
     game_.PendingRecordBonus = game_.Bonus;

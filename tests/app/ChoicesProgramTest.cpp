@@ -134,7 +134,7 @@ private:
         fs::permissions(path("game"), fs::perms(0755));
         fs::copy_file(KUVARO_PROGRAM, path("game/kuvaro"));
         QStringList names = QStringLiteral(KUVARO_PICTURE_NAMES).split(',');
-        names << QStringLiteral("stat.txt");
+        names << QStringLiteral("stat.txt") << QStringLiteral(KUVARO_SOUND_MODULE_NAME);
         for (const QString& name : names) {
             const std::string from = std::string(KUVARO_RUNTIME_DIR) + "/" + name.toStdString();
             if (fs::exists(from)) fs::copy_file(from, path("game/" + name.toStdString()));

@@ -1,13 +1,19 @@
-// The game's mixer: one voice per cue, so a cue started again starts over
-// instead of piling up, different cues overlap, and the volume scales them all.
+// The game's mixer: a cue started again starts over instead of piling up,
+// different cues overlap, the volume scales them all, and no start, restart
+// or change of volume leaves a step in the sound: each fades over a few
+// milliseconds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "app/sound/CueMixer.h"
 
 namespace kuvaro {
 namespace {
+
+constexpr size_t Fade = CueMixer::FadeFrames;
 
 std::vector<int16_t> steady(size_t frames, int16_t value) {
     return std::vector<int16_t>(frames, value);
@@ -25,64 +31,160 @@ std::vector<int16_t> mixOut(CueMixer& mixer, size_t limit = 100000) {
     return heard;
 }
 
+std::vector<int16_t> mixFrames(CueMixer& mixer, size_t frames) {
+    std::vector<int16_t> block(frames);
+    mixer.mix(block.data(), block.size());
+    return block;
+}
+
+// The largest step between neighbouring samples, silence before the first.
+int largestStep(const std::vector<int16_t>& samples) {
+    int largest = 0;
+    int previous = 0;
+    for (int16_t sample : samples) {
+        largest = std::max(largest, std::abs(sample - previous));
+        previous = sample;
+    }
+    return largest;
+}
+
 class CueMixerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         mixer.setVolume(100);
-        mixer.setSound(Cue::ShiftMade, steady(100, 1000));
-        mixer.setSound(Cue::Turn, steady(300, 2000));
+        mixer.setSound(Cue::ShiftMade, steady(1000, 10000));
+        mixer.setSound(Cue::Turn, steady(3000, 2000));
     }
     CueMixer mixer;
 };
 
-TEST_F(CueMixerTest, PlaysACueOnceThroughThenFallsSilent) {
+TEST_F(CueMixerTest, PlaysACueOnceThroughFadingInThenFallsSilent) {
     mixer.start(Cue::ShiftMade);
     const std::vector<int16_t> heard = mixOut(mixer);
-    EXPECT_EQ(heard, steady(100, 1000));
+    ASSERT_EQ(heard.size(), 1000u);
+    EXPECT_LT(heard.front(), 10);
+    EXPECT_TRUE(std::is_sorted(heard.begin(), heard.begin() + Fade));
+    EXPECT_EQ(std::vector<int16_t>(heard.begin() + Fade, heard.end()), steady(1000 - Fade, 10000));
     std::vector<int16_t> after(10, 7);
     EXPECT_EQ(mixer.mix(after.data(), after.size()), 0u);
     EXPECT_EQ(after, steady(10, 0));
 }
 
+// A sound that starts at full scale and stops at its end, as a sound cut
+// short would: the mixer's fades keep every step between neighbouring
+// samples to about 1/90 of full scale (half a cosine over 4 ms).
+std::vector<int16_t> loudBlock() {
+    std::vector<int16_t> samples = steady(5000, 32000);
+    for (size_t i = 0; i < 400; ++i)
+        samples[samples.size() - 1 - i] = static_cast<int16_t>(80 * i);
+    return samples;
+}
+
+struct SmoothCase {
+    const char* what;
+    // Acts on the mixer under way; gives what it mixed meanwhile.
+    std::vector<int16_t> (*act)(CueMixer&);
+};
+
+class MixerStepTest : public ::testing::TestWithParam<SmoothCase> {};
+
+TEST_P(MixerStepTest, LeavesNoStepInTheSound) {
+    CueMixer mixer;
+    mixer.setVolume(100);
+    mixer.setSound(Cue::Landing, loudBlock());
+    std::vector<int16_t> heard = mixFrames(mixer, 10);  // silence first
+    mixer.start(Cue::Landing);
+    const std::vector<int16_t> before = mixFrames(mixer, 1000);
+    heard.insert(heard.end(), before.begin(), before.end());
+    const std::vector<int16_t> during = GetParam().act(mixer);
+    heard.insert(heard.end(), during.begin(), during.end());
+    const std::vector<int16_t> after = mixOut(mixer);
+    heard.insert(heard.end(), after.begin(), after.end());
+    EXPECT_LE(largestStep(heard), 32768 * 2 / static_cast<int>(Fade));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mixer, MixerStepTest,
+    ::testing::Values(SmoothCase{"start", [](CueMixer&) { return std::vector<int16_t>{}; }},
+                      SmoothCase{"restart",
+                                 [](CueMixer& m) {
+                                     m.start(Cue::Landing);
+                                     return std::vector<int16_t>{};
+                                 }},
+                      SmoothCase{"off",
+                                 [](CueMixer& m) {
+                                     m.setVolume(0);
+                                     return std::vector<int16_t>{};
+                                 }},
+                      SmoothCase{"lowered",
+                                 [](CueMixer& m) {
+                                     m.setVolume(10);
+                                     return std::vector<int16_t>{};
+                                 }},
+                      SmoothCase{"raised",
+                                 [](CueMixer& m) {
+                                     m.setVolume(10);
+                                     const std::vector<int16_t> low = mixFrames(m, 500);
+                                     m.setVolume(100);
+                                     return low;
+                                 }}),
+    [](const ::testing::TestParamInfo<SmoothCase>& info) { return info.param.what; });
+
 // A burst of a thousand presses leaves one sound's length to play, not a
 // thousand of them, and never louder than one.
 TEST_F(CueMixerTest, ACueStartedAgainStartsOverInsteadOfQueueing) {
-    std::vector<int16_t> block(40);
     mixer.start(Cue::ShiftMade);
     for (int press = 0; press < 1000; ++press) {
-        mixer.mix(block.data(), 1);
+        for (int16_t sample : mixFrames(mixer, 3))
+            ASSERT_LE(sample, 10000);
         mixer.start(Cue::ShiftMade);
     }
-    EXPECT_EQ(mixOut(mixer), steady(100, 1000));
+    const std::vector<int16_t> heard = mixOut(mixer);
+    EXPECT_EQ(heard.size(), 1000u);
+    EXPECT_LE(*std::max_element(heard.begin(), heard.end()), 10000);
+}
+
+TEST_F(CueMixerTest, AnEarlierSoundOfTheCueFadesOutBeneathTheNewOne) {
+    mixer.start(Cue::ShiftMade);
+    mixFrames(mixer, 500);
+    mixer.start(Cue::ShiftMade);
+    const std::vector<int16_t> heard = mixFrames(mixer, Fade);
+    // The old sound goes down as the new one comes up, and they sum to about one.
+    for (int16_t sample : heard) {
+        EXPECT_GT(sample, 10000 / 2 - 100);
+        EXPECT_LE(sample, 10000);
+    }
+    EXPECT_EQ(mixOut(mixer).size(), 1000u - Fade);
 }
 
 TEST_F(CueMixerTest, DifferentCuesOverlapAndAdd) {
     mixer.start(Cue::Turn);
-    std::vector<int16_t> block(50);
-    mixer.mix(block.data(), block.size());
+    mixFrames(mixer, 500);
     mixer.start(Cue::ShiftMade);
     const std::vector<int16_t> heard = mixOut(mixer);
-    ASSERT_EQ(heard.size(), 250u);
-    EXPECT_EQ(heard[0], 3000);
-    EXPECT_EQ(heard[99], 3000);
-    EXPECT_EQ(heard[100], 2000);
+    ASSERT_EQ(heard.size(), 2500u);
+    EXPECT_EQ(heard[Fade], 12000);
+    EXPECT_EQ(heard[999], 12000);
+    EXPECT_EQ(heard[1000], 2000);
 }
 
 TEST_F(CueMixerTest, LoudSoundsTogetherClipInsteadOfWrappingAround) {
-    mixer.setSound(Cue::Landing, steady(10, 30000));
-    mixer.setSound(Cue::GameOver, steady(10, 30000));
+    mixer.setSound(Cue::Landing, steady(1000, 30000));
+    mixer.setSound(Cue::GameOver, steady(1000, 30000));
     mixer.start(Cue::Landing);
     mixer.start(Cue::GameOver);
-    EXPECT_EQ(mixOut(mixer), steady(10, 32767));
+    const std::vector<int16_t> heard = mixOut(mixer);
+    EXPECT_EQ(std::vector<int16_t>(heard.begin() + Fade, heard.end()), steady(1000 - Fade, 32767));
 }
 
-TEST_F(CueMixerTest, TheVolumeScalesEveryCueAndZeroSilencesOneUnderWay) {
-    mixer.setVolume(50);
+TEST_F(CueMixerTest, TheVolumeScalesTheAmplitudeAndZeroSilencesOneUnderWay) {
+    mixer.setVolume(60);
     mixer.start(Cue::Turn);
-    std::vector<int16_t> block(10);
-    mixer.mix(block.data(), block.size());
-    EXPECT_EQ(block, steady(10, 500));  // a quarter of the amplitude: half as loud
+    mixFrames(mixer, Fade);
+    EXPECT_EQ(mixFrames(mixer, 10), steady(10, 1200));
     mixer.setVolume(0);
+    EXPECT_TRUE(mixer.sounding()) << "a sound under way fades out";
+    mixFrames(mixer, Fade + 1);
     EXPECT_FALSE(mixer.sounding());
     mixer.start(Cue::Turn);
     EXPECT_FALSE(mixer.sounding());

@@ -8,6 +8,7 @@
 
 #include "ModalCloser.h"
 #include "ProgramFixture.h"
+#include "game/DialogInputGuard.h"
 #include "results/dialogs/NameDialog.h"
 #include "results/dialogs/ResultsDialog.h"
 
@@ -45,11 +46,18 @@ protected:
     }
 };
 
+// A fresh dialog takes keys only after a moment, as a player would wait to
+// read it.
+void waitUntilTheDialogListens() {
+    QTest::qWait(static_cast<int>(DialogInputGuard::QuietMs) + 50);
+}
+
 // The player reads the message, types a name and confirms the table.
 void playTheEndOfAGame(QDialog& dialog) {
     if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     } else if (qobject_cast<TFormInputName*>(&dialog)) {
+        waitUntilTheDialogListens();
         QTest::keyClicks(dialog.findChild<QLineEdit*>("EditName"), "Tester");
         ModalCloser::clickButton(dialog, "Button1");
     } else {
@@ -100,6 +108,76 @@ TEST_F(EndOfGameTest, ARecordThatWaitsKeepsTheNumbersOfItsGame) {
 
     EXPECT_TRUE(resultsFile().startsWith("Tester,5,42,,\r\n")) << resultsFile().toStdString();
     EXPECT_EQ(state().PendingRecordName, "");
+}
+
+// Keys meant for the game, pressed as it ends, stay out of its dialogs.
+// Space, pressed again at once as a turn of the figure, leaves the message on
+// screen; pressed once it has been read, it closes it.
+TEST_F(EndOfGameTest, SpacePressedAsTheGameEndsLeavesTheMessageToBeRead) {
+    arrangeCollisionOnNextStep();
+    bool stayed = false;
+    ModalCloser player([&](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        if (!box) {
+            dialog.reject();
+            return;
+        }
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+        QTest::keyClick(focus, Qt::Key_Space);
+        QTest::keyClick(focus, Qt::Key_Return);
+        QTest::qWait(100);
+        stayed = box->isVisible();
+        waitUntilTheDialogListens();
+        focus = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+        QTest::keyClick(focus, Qt::Key_Space);
+    });
+    ASSERT_TRUE(runToTheEndOfTheGame());
+    EXPECT_TRUE(stayed) << "the message closed before it could be read";
+    ASSERT_EQ(player.seen().size(), 2u) << "the Space read after the moment closed it";
+    EXPECT_EQ(player.seen()[1].className, "kuvaro::TFormR");
+}
+
+// The arrow and Space held down from the game as it ends: their repeats
+// never reach the name box, which still holds the last name, selected, when
+// the player lets go of them and types.
+TEST_F(EndOfGameTest, KeysHeldFromTheGameStayOutOfTheNameBox) {
+    state().PlayerName = "Bob";
+    state().Bonus = 3;
+    QTest::sendKeyEvent(QTest::Press, &window(), Qt::Key_Right, QString(), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Press, &window(), Qt::Key_Space, QStringLiteral(" "),
+                        Qt::NoModifier);
+    holdFigureStill();
+    arrangeCollisionOnNextStep();
+    QString boxBeforeTyping;
+    ModalCloser player([&](QDialog& dialog) {
+        if (qobject_cast<QMessageBox*>(&dialog)) {
+            QTest::mouseClick(static_cast<QMessageBox&>(dialog).button(QMessageBox::Ok),
+                              Qt::LeftButton);
+            return;
+        }
+        if (!qobject_cast<TFormInputName*>(&dialog)) {
+            dialog.reject();
+            return;
+        }
+        auto* name = dialog.findChild<QLineEdit*>("EditName");
+        // The keyboard's repeats, before the moment is over and well after.
+        for (const int wait : {0, 100, 500, 300}) {
+            QTest::qWait(wait);
+            QTest::simulateEvent(name, true, Qt::Key_Right, Qt::NoModifier, QString(), true);
+            QTest::simulateEvent(name, true, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
+                                 true);
+        }
+        QTest::sendKeyEvent(QTest::Release, name, Qt::Key_Right, QString(), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, name, Qt::Key_Space, QStringLiteral(" "),
+                            Qt::NoModifier);
+        boxBeforeTyping = name->selectedText() + "|" + name->text();
+        QTest::keyClicks(name, "Ann");
+        ModalCloser::clickButton(dialog, "Button1");
+    });
+    ASSERT_TRUE(runToTheEndOfTheGame());
+    ASSERT_EQ(player.seen().size(), 3u);
+    EXPECT_EQ(boxBeforeTyping, "Bob|Bob");
+    EXPECT_EQ(state().PlayerName, "Ann");
 }
 
 // In the About dialog the player opens the best results beside it and

@@ -140,5 +140,30 @@ TEST_F(FullScreenWindowTest, FullScreenEndedByTheWindowSystemIsFollowed) {
     EXPECT_TRUE(enterFullScreen()) << "F11 did not enter full screen at its first press";
 }
 
+// F11 pressed many times, with no pause between the presses, faster than
+// the window system answers: the window ends in the state the count gives,
+// and windowed means its own size and place.
+class F11StormWindowTest : public FullScreenFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(F11StormWindowTest, EndsInTheStateTheCountGives) {
+    const bool fullScreenAfter = GetParam() % 2 == 1;
+    for (int press = 0; press < GetParam(); ++press)
+        QTest::keyClick(&window(), Qt::Key_F11);
+    holdFigureStill();
+    const QSize screen = window().screen()->geometry().size();
+    const auto settled = [&] {
+        return window().fullScreen() == fullScreenAfter &&
+               window().windowStates().testFlag(Qt::WindowFullScreen) == fullScreenAfter &&
+               (fullScreenAfter ? window().size() == screen : window().geometry() == windowed_);
+    };
+    EXPECT_TRUE(QTest::qWaitFor(settled, 8000));
+    QTest::qWait(500);
+    EXPECT_TRUE(settled()) << "full screen " << window().fullScreen() << ", window at "
+                           << window().geometry().x() << ", " << window().geometry().y() << ", "
+                           << window().width() << " x " << window().height();
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, F11StormWindowTest, ::testing::Values(10, 11, 100, 101));
+
 }  // namespace
 }  // namespace kuvaro

@@ -8,6 +8,7 @@
 
 #include "ModalCloser.h"
 #include "ProgramFixture.h"
+#include "game/DialogInputGuard.h"
 #include "view/OffscreenFrame.h"
 
 namespace kuvaro {
@@ -23,9 +24,11 @@ protected:
         window().platform().startTimer(GameTimer::Timer1);
         window().platform().startTimer(GameTimer::TimerSec);
     }
-    // The player waits for the window to come up, then plays it.
+    // The player waits for the window to come up, and past the moment in
+    // which it takes no keys, then plays it.
     static void whenShown(QDialog& dialog) {
         EXPECT_TRUE(QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; }));
+        QTest::qWait(static_cast<int>(DialogInputGuard::QuietMs) + 50);
     }
 };
 

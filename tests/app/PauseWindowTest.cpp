@@ -3,7 +3,9 @@
 // comes when another program takes the focus.
 #include <GL/gl.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QExposeEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -162,6 +164,44 @@ TEST_F(PauseWindowTest, F1OpensTheAboutDialogModally) {
     EXPECT_TRUE(timers().isActive(GameTimer::Timer1));
 }
 
+// The About ball clicked during a pause: under the dialog, even when the
+// window is exposed again while the dialog is open, the frame is the game's
+// without the sign, and the clock runs.
+TEST_F(PauseWindowTest, TheAboutBallOpensItsDialogOverTheBoardWithoutTheSign) {
+    removeFigure();
+    window().platform().startTimer(GameTimer::TimerSec);  // the figure stays still
+    const QImage unpaused = frameNow();
+    QTest::keyClick(&window(), Qt::Key_P);
+    ASSERT_TRUE(state().Paused);
+    const QImage paused = frameNow();
+    ASSERT_FALSE(paused == unpaused);
+
+    QImage underTheDialog;
+    bool clockRan = false;
+    ModalCloser player([&](QDialog& about) {
+        // The window drawn again for the window system, as when the dialog
+        // moves over it, and read back before the next frame.
+        QExposeEvent expose(QRegion(QRect(QPoint(), window().size())));
+        QCoreApplication::sendEvent(&window(), &expose);
+        underTheDialog = lastFrame();
+        clockRan = timers().isActive(GameTimer::TimerSec);
+        ModalCloser::clickButton(about, "Button1");
+    });
+    const QPoint aboutBall = windowPointOf(-7.8, -8.3, 1.04);
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, aboutBall);
+    ASSERT_EQ(player.seen().size(), 1u);
+    EXPECT_FALSE(state().Paused);
+    EXPECT_TRUE(clockRan);
+    const SignArea area = signAreaOf(underTheDialog);
+    int panel = 0;
+    for (int y = area.inside.top(); y <= area.inside.bottom(); ++y) {
+        for (int x = area.inside.left(); x <= area.inside.right(); ++x)
+            panel += isPanel(underTheDialog.pixelColor(x, y));
+    }
+    EXPECT_EQ(panel, 0) << "the sign under the dialog";
+    EXPECT_TRUE(underTheDialog == unpaused);
+}
+
 TEST_F(PauseWindowTest, CtrlQEndsTheProgramWithStatusZero) {
     EXPECT_EQ(
         runMainLoopWith([this] { QTest::keyClick(&window(), Qt::Key_Q, Qt::ControlModifier); }), 0);
@@ -169,8 +209,8 @@ TEST_F(PauseWindowTest, CtrlQEndsTheProgramWithStatusZero) {
     EXPECT_EQ(window().RC(), nullptr);
 }
 
-// The game's folder holds its pictures and its results file, nothing else:
-// the sign is the program's own. TheSignShowsInTheFrameOnlyWhilePaused runs
+// The game's folder holds its pictures, its results file and its sound
+// module, nothing else: the sign is the program's own. TheSignShowsInTheFrameOnlyWhilePaused runs
 // the game from such a folder.
 TEST(PauseSignPictureTest, TheGameFolderNeedsNoPictureForTheSign) {
     const RuntimeCopy runtime;
@@ -180,6 +220,7 @@ TEST(PauseSignPictureTest, TheGameFolderNeedsNoPictureForTheSign) {
                                      "bool3.bmp", "demo.bmp", "exit.bmp", "next.bmp", "pole.bmp"}));
     QStringList held = QDir(runtime.path()).entryList(QDir::Files);
     held.removeOne(QFileInfo(runtime.resultsFilePath()).fileName());
+    held.removeOne(QStringLiteral(KUVARO_SOUND_MODULE_NAME));
     held.sort();
     EXPECT_EQ(held, pictures);
 }

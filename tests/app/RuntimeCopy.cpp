@@ -9,6 +9,7 @@ namespace kuvaro {
 RuntimeCopy::RuntimeCopy() {
     const QDir runtime(QStringLiteral(KUVARO_RUNTIME_DIR));
     QStringList names = QStringLiteral(KUVARO_PICTURE_NAMES).split(',');
+    names << QStringLiteral(KUVARO_SOUND_MODULE_NAME);
     // The results file keeps whatever letter case it was made with.
     for (const QString& name : runtime.entryList(QDir::Files)) {
         if (name.compare("stat.txt", Qt::CaseInsensitive) == 0) names << name;

@@ -29,8 +29,7 @@ protected:
     // The score as the window shows it, and as it is painted for values.
     QImage scoreOnScreen(const QImage& frame) { return frame.copy(ScorePlace(frame.size())); }
     static QImage scorePainted(const ScoreValues& values, QSize frame) {
-        return PaintLineSign(ScoreLine(values), ScorePlace(frame).size())
-            .convertToFormat(QImage::Format_RGB888);
+        return PaintScore(values, ScorePlace(frame).size()).convertToFormat(QImage::Format_RGB888);
     }
 };
 

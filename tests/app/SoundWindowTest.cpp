@@ -5,10 +5,13 @@
 // restart; a burst of presses leaves no queue of sound behind it.
 #include <QFile>
 #include <QTest>
+#include <algorithm>
+#include <cstdio>
 
 #include "MonitorRecording.h"
 #include "ProgramFixture.h"
 #include "SoundEvents.h"
+#include "SoundMeasures.h"
 #include "app/PlayerSettings.h"
 #include "app/sound/CueSoundBank.h"
 #include "app/sound/WaveSamples.h"
@@ -18,6 +21,7 @@ namespace {
 
 constexpr int Rate = MonitorRecording::SampleRate;
 
+// The cue's sound as the sound module carries it, once the module is loaded.
 std::vector<double> CueWaveform(Cue cue) {
     QFile file(CueSoundResource(cue));
     if (!file.open(QIODevice::ReadOnly)) return {};
@@ -181,6 +185,37 @@ TEST_F(SoundWindowTest, ABurstOfPressesLeavesNoQueueOfSound) {
     const double silentTailMs = 1000.0 * (heard.size() - sounds.back().last) / Rate;
     EXPECT_GT(silentTailMs, 1500 - 300) << "sound went on after the burst";
 }
+
+// Each cue, as the game plays it at the volume it starts with, heard on the
+// sink: near -18 dBFS (the loudness of its 10 ms blocks within 20 dB of the
+// loudest), its peaks below -3 dBFS. Prints the figures of each row.
+class CueLoudnessTest : public SoundWindowTest, public ::testing::WithParamInterface<Cue> {};
+
+TEST_P(CueLoudnessTest, SitsNearMinus18DbfsPeakingBelowMinus3) {
+    ASSERT_NO_FATAL_FAILURE(waitUntilHeard());
+    MonitorRecording recording;
+    std::string whyNot;
+    ASSERT_TRUE(recording.start(whyNot)) << whyNot;
+    window().platform().playCue(GetParam());
+    QTest::qWait(700);
+    const std::vector<double> heard = recording.stop();
+    const double loudness = gatedLoudnessDb(heard, Rate);
+    std::printf("%s: loudness %.1f dBFS, peak %.1f dBFS\n", CueSoundName(GetParam()), loudness,
+                peakDb(heard));
+    EXPECT_NEAR(loudness, -18.0, 2.5);
+    EXPECT_LT(peakDb(heard), -3.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cues, CueLoudnessTest,
+                         ::testing::Values(Cue::ShiftMade, Cue::Turn, Cue::Landing,
+                                           Cue::RingCutNear, Cue::RingCutFar, Cue::BlockRelocated,
+                                           Cue::GameOver, Cue::NewGame),
+                         [](const ::testing::TestParamInfo<Cue>& info) {
+                             std::string name = CueSoundName(info.param);
+                             name = name.substr(0, name.find('.'));
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace kuvaro

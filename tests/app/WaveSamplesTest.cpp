@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include "app/sound/CueSoundBank.h"
+#include "app/sound/SoundModule.h"
 #include "app/sound/WaveSamples.h"
 
 namespace kuvaro {
@@ -62,8 +63,12 @@ TEST(WaveSamplesTest, RefusesWhatIsNotTheGameSoundsFormat) {
         EXPECT_TRUE(ReadWaveSamples(c.file, 44100).empty()) << c.what;
 }
 
-// Every cue has its sound among the program's resources.
-TEST(WaveSamplesTest, TheProgramCarriesASoundForEveryCue) {
+// Every cue has its sound among the sound module's resources, which are
+// there once the module is loaded.
+TEST(WaveSamplesTest, TheSoundModuleCarriesASoundForEveryCue) {
+    std::string whyNot;
+    ASSERT_TRUE(LoadSoundModule({KUVARO_RUNTIME_DIR "/" KUVARO_SOUND_MODULE_NAME}, whyNot))
+        << whyNot;
     CueMixer mixer;
     EXPECT_TRUE(LoadCueSounds(mixer));
     for (size_t i = 0; i < CueCount; ++i)

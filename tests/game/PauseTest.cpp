@@ -210,6 +210,9 @@ struct Course {
 struct CommandCase {
     const char* name;
     int32_t pickX, pickY;
+    // Frames the command asks for beyond its own when it ends a pause: the
+    // About dialog opens over a frame without the sign.
+    int64_t framesToEndAPause = 0;
 };
 
 void PrintTo(const CommandCase& c, std::ostream* out) {
@@ -217,7 +220,7 @@ void PrintTo(const CommandCase& c, std::ostream* out) {
 }
 
 constexpr CommandCase NewGame{"NewGame", NewGameBallX, NewGameBallY};
-constexpr CommandCase About{"About", AboutBallX, AboutBallY};
+constexpr CommandCase About{"About", AboutBallX, AboutBallY, 1};
 constexpr CommandCase Exit{"Exit", ExitBallX, ExitBallY};
 constexpr CommandCase Demo{"Demo", DemoBallX, DemoBallY};
 
@@ -241,6 +244,7 @@ TEST_P(CommandDuringPauseTest, EndsThePauseThenRunsAsUsual) {
     Outcome seen = paused.outcome();
     expected.waits[static_cast<size_t>(TimerSec)].reset();
     seen.waits[static_cast<size_t>(TimerSec)].reset();
+    expected.paints += GetParam().framesToEndAPause;
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(paused.h.platform.isRunning(TimerSec), played.h.platform.isRunning(TimerSec));
 }
@@ -330,6 +334,29 @@ TEST_F(PauseTest, TheDemoNeverPausesByItself) {
     EXPECT_TRUE(platform().isRunning(TimerDemoSec));
     platform().advance(1300);
     EXPECT_EQ(state().DemoStep, 3);
+}
+
+// The About ball ends the pause as F1 does: the board under the dialog is
+// the game as it stands, without the sign, while the clock runs on.
+TEST_F(PauseTest, TheAboutBallOpensItsDialogOverTheBoardWithoutTheSign) {
+    for (const bool byKey : {false, true}) {
+        press(VK_P);
+        std::optional<FramePicture> underTheDialog;
+        platform().onAboutDialog = [&] {
+            underTheDialog = platform().lastPicture();
+            platform().advance(2000);
+        };
+        if (byKey) {
+            press(VK_F1);
+        } else {
+            harness.pressAt(AboutBallX, AboutBallY);
+        }
+        ASSERT_TRUE(underTheDialog) << byKey;
+        EXPECT_FALSE(underTheDialog->Paused) << byKey;
+        EXPECT_EQ(underTheDialog->FigureY, state().FigureY) << byKey;
+        EXPECT_TRUE(platform().isRunning(TimerSec)) << byKey;
+    }
+    EXPECT_EQ(state().GameSeconds, 5);
 }
 
 // The game's own dialogs never pause it: the About dialog keeps the clock

@@ -29,7 +29,8 @@ echo "== install into $stage"
 DESTDIR=$stage cmake --install "$build" --prefix /usr >"$scratch/install.log"
 
 echo "== installed files"
-expected=$(installed_files "$app_id" bin)
+lib_dir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+expected=$(installed_files "$app_id" bin "${lib_dir:-lib}")
 actual=$(cd "$stage" && find . -type f -o -type l | sed 's|^\./|/|' | sort)
 if [ "$actual" != "$expected" ]; then
     diff <(echo "$expected") <(echo "$actual") >&2 || true

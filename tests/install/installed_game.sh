@@ -2,11 +2,12 @@
 # and how the installed game is run and checked as a player would.
 
 # The files an installation holds, below its root, sorted; the program in
-# /usr/BIN_DIR.
+# /usr/BIN_DIR, its sound module in /usr/LIB_DIR/kuvaro.
 installed_files() {
-    local app_id=$1 bin_dir=$2
+    local app_id=$1 bin_dir=$2 lib_dir=$3
     {
         echo "/usr/$bin_dir/kuvaro"
+        echo "/usr/$lib_dir/kuvaro/kuvaro-sound.so"
         for picture in bool1 bool2 bool3 pole next demo exit about ProgramIcon; do
             echo "/usr/share/kuvaro/$picture.bmp"
         done

@@ -45,7 +45,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 depends=$(field Depends)
 # Qt Multimedia's audio output on Debian 12 is its PulseAudio back end, built
-# into libQt6Multimedia on libpulse0 (the media plug-ins are not needed for it).
+# into libQt6Multimedia on libpulse0 (the media plug-ins are not needed for
+# it); the sound module needs it, and dpkg-shlibdeps finds it there.
 # The gamepads are SDL's.
 for needed in fonts-liberation fonts-dejavu-core qt6-qpa-plugins libqt6widgets6 libqt6gui6 \
     libqt6multimedia6 libpulse0 libglu1-mesa libc6 libsdl2-2.0-0; do
@@ -57,8 +58,9 @@ dpkg-deb -f "$deb" Package Version Architecture Section Maintainer Depends Recom
 
 echo "== files"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' | sort)
-if [ "$files" != "$(installed_files "$app_id" games)" ]; then
-    diff <(installed_files "$app_id" games) <(echo "$files") >&2 || true
+lib_dir=lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+if [ "$files" != "$(installed_files "$app_id" games "$lib_dir")" ]; then
+    diff <(installed_files "$app_id" games "$lib_dir") <(echo "$files") >&2 || true
     fail "the package's files differ from the list (< wanted, > packaged)"
 fi
 

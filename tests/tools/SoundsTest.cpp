@@ -1,10 +1,12 @@
 // Runs the sound program into a scratch folder and judges what it writes the way
 // a player would hear it: short, clean at both ends, never clipping, all about
-// equally loud, and the ring sounds the richest.
+// equally loud and near -18 dBFS at the default volume, the ring sounds the
+// richest, and the turn and the shift far apart.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -12,6 +14,7 @@
 #include "SoundMeasures.h"
 #include "WaveFile.h"
 #include "app/sound/CueSoundNames.h"
+#include "game/PlayerChoices.h"
 
 namespace kuvaro {
 namespace {
@@ -85,6 +88,14 @@ TEST_P(EachSound, IsWithin3DbOfTheMeanLoudness) {
     EXPECT_GT(loudness(GetParam()), -24.0);
 }
 
+// At the volume the game starts with, a cue sits near -18 dBFS, as loud as
+// other desktop sounds, with its peaks still well below full scale.
+TEST_P(EachSound, AtTheDefaultVolumeSitsNearMinus18DbfsPeakingBelowMinus3) {
+    const double gainDb = 20 * std::log10(PlayerChoices::DefaultVolume / 100.0);
+    EXPECT_NEAR(loudness(GetParam()) + gainDb, -18.0, 2.0);
+    EXPECT_LT(peakDb(wave(GetParam()).samples) + gainDb, -3.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cues, EachSound, ::testing::ValuesIn(SoundNames),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
@@ -100,6 +111,19 @@ TEST_F(SoundsTest, TheRingSoundsAreTheRichestAndTheFarRingTheFuller) {
         EXPECT_GT(partials("ring-near.wav"), partials(other)) << other;
     }
     EXPECT_GT(partials("ring-far.wav"), partials("ring-near.wav"));
+}
+
+// The two sounds a player hears most, often one right after the other, are
+// told apart at once: an octave at least between their pitches, and the turn
+// much the brighter.
+TEST_F(SoundsTest, TheTurnAndTheShiftDifferInPitchAndTimbre) {
+    const WaveFile& shift = wave("shift-made.wav");
+    const WaveFile& turn = wave("turn.wav");
+    const double semitones = 12 * std::log2(dominantHertz(turn.samples, turn.sampleRate) /
+                                            dominantHertz(shift.samples, shift.sampleRate));
+    EXPECT_GE(std::abs(semitones), 12.0);
+    EXPECT_GE(spectralCentroidHertz(turn.samples, turn.sampleRate),
+              1.5 * spectralCentroidHertz(shift.samples, shift.sampleRate));
 }
 
 TEST_F(SoundsTest, EveryCueSoundsDifferent) {

@@ -9,6 +9,8 @@
 #include <QRandomGenerator>
 #include <array>
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "SceneFixture.h"
@@ -112,7 +114,7 @@ TEST_F(OverlayTest, LeavesTheOpenGLStateAndTheDepthsAsItFoundThem) {
     PauseSign sign;
     sign.Draw();
     ScoreDisplay score;
-    score.Draw({12, 187, 40});
+    score.Draw({12, 187, 40}, QSize(GlWindow::Side, GlWindow::Side));
     const GlSnapshot after = TakeSnapshot(FrameDepths());
     sign.Release();
     score.Release();
@@ -140,16 +142,16 @@ TEST_F(OverlayTest, TheFrameAfterTheSignIsTheFrameBefore) {
 TEST_F(OverlayTest, TheScoreIsPaintedAgainOnlyWhenAValueChanges) {
     DrawFrame(FramePicture::Of(state_));
     ScoreDisplay score;
+    const QSize surface(GlWindow::Side, GlWindow::Side);
     for (int frame = 0; frame < 10; ++frame)
-        score.Draw({12, 187, std::nullopt});
+        score.Draw({12, 187, std::nullopt}, surface);
     EXPECT_EQ(score.picturesMade(), 1);
-    score.Draw({12, 188, std::nullopt});
-    score.Draw({12, 188, std::nullopt});
-    score.Draw({20, 188, std::nullopt});
-    score.Draw({20, 188, 40});
+    score.Draw({12, 188, std::nullopt}, surface);
+    score.Draw({12, 188, std::nullopt}, surface);
+    score.Draw({20, 188, std::nullopt}, surface);
+    score.Draw({20, 188, 40}, surface);
     EXPECT_EQ(score.picturesMade(), 4);
-    glViewport(0, 0, GlWindow::Side / 2, GlWindow::Side / 2);
-    score.Draw({20, 188, 40});
+    score.Draw({20, 188, 40}, surface / 2);
     EXPECT_EQ(score.picturesMade(), 5);
     score.Release();
 }
@@ -178,10 +180,10 @@ std::vector<WorldPoint> BallSurface(WorldPoint centre) {
     return points;
 }
 
-// The score and the notice leave every ball and the marker's area in sight
-// (the marker at its start, its ring at distance 2 and the blocks' height);
-// the pause sign, shown only while paused, leaves the balls.
-TEST_F(OverlayTest, TheOverlaysLeaveTheBallsAndTheMarkersAreaInSight) {
+// The notice leaves every ball and the marker's area in sight (the marker at
+// its start, its ring at distance 2 and the blocks' height); the pause sign,
+// shown only while paused, leaves the balls.
+TEST_F(OverlayTest, TheNoticeAndThePauseSignLeaveTheBallsAndTheMarkersAreaInSight) {
     const QSize viewport(GlWindow::Side, GlWindow::Side);
     std::vector<QRectF> balls;
     for (const MenuBall ball : {MenuBall::About, MenuBall::Exit, MenuBall::NewGame, MenuBall::Demo})
@@ -196,14 +198,91 @@ TEST_F(OverlayTest, TheOverlaysLeaveTheBallsAndTheMarkersAreaInSight) {
         }
     }
     const QRectF markersArea = ShownAround(ring);
-    for (const QRect& place : {ScorePlace(viewport), NoticePlace(viewport)}) {
-        for (const QRectF& ball : balls)
-            EXPECT_FALSE(ball.intersects(place)) << place.y();
-        EXPECT_FALSE(markersArea.intersects(place)) << place.y();
-    }
+    const QRect notice = NoticePlace(viewport);
+    for (const QRectF& ball : balls)
+        EXPECT_FALSE(ball.intersects(notice));
+    EXPECT_FALSE(markersArea.intersects(notice));
     for (const QRectF& ball : balls)
         EXPECT_FALSE(ball.intersects(PauseSignPlace(viewport)));
 }
+
+// Surfaces the game draws on, in device pixels: windows from the smallest the
+// game expects up to one at twice the scale, and full screens of several
+// shapes, the board's square in their middle.
+struct SurfaceCase {
+    const char* name;
+    QSize surface;
+    bool fullScreen;
+};
+
+void PrintTo(const SurfaceCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ScorePlaceTest : public SceneFixture, public ::testing::WithParamInterface<SurfaceCase> {
+protected:
+    // Where a world point shows on the surface, with the camera set for it as
+    // the window sets it.
+    QPointF shownAt(const WorldPoint& p) {
+        const WindowPoint shown = ProjectToWindow(p.x, p.y, p.z, GetParam().surface.height());
+        return {shown.x, shown.y};
+    }
+};
+
+// Every cell of the play area, where figures fly in and the pile lies: its
+// middle on the board and the top of a block standing there, and the board's
+// own edges; and the four balls. The score stands clear of all of them, on
+// the surface, tall enough to be read.
+TEST_P(ScorePlaceTest, TheScoreCoversNoneOfTheBoard) {
+    const QSize surface = GetParam().surface;
+    if (GetParam().fullScreen) {
+        camera_.FormResizeCentred(surface.width(), surface.height());
+    } else {
+        camera_.FormResize(surface.width(), surface.height());
+    }
+    const QRect place = ScorePlace(surface);
+    ASSERT_TRUE(QRect(QPoint(0, 0), surface).contains(place)) << "on the surface";
+    EXPECT_GE(place.height(), 10) << "tall enough to read";
+    const QRectF score(place);
+
+    int covered = 0;
+    for (int x = 1; x <= BoardWidth; ++x) {
+        for (int y = 1; y <= BoardHeight; ++y) {
+            for (const double z : {0.0, 0.825})
+                covered += score.contains(shownAt(BoardToWorld(x, y, z)));
+        }
+    }
+    for (int along = 0; along <= BoardWidth; ++along) {
+        for (const WorldPoint& edge :
+             {BoardToWorld(along, 0, 0), BoardToWorld(along, BoardHeight, 0),
+              BoardToWorld(0, along, 0), BoardToWorld(BoardWidth, along, 0)})
+            covered += score.contains(shownAt(edge));
+    }
+    EXPECT_EQ(covered, 0) << "points of the board under the score at " << place.x() << ", "
+                          << place.y() << ", " << place.width() << " x " << place.height();
+    for (const MenuBall ball :
+         {MenuBall::About, MenuBall::Exit, MenuBall::NewGame, MenuBall::Demo}) {
+        for (const WorldPoint& point : BallSurface(MenuBallCentre(ball)))
+            ASSERT_FALSE(score.contains(shownAt(point)));
+    }
+    if (GetParam().fullScreen && surface.width() > surface.height()) {
+        const int band = (surface.width() - surface.height()) / 2;
+        EXPECT_LE(place.right(), band) << "in the band beside the board";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Surfaces, ScorePlaceTest,
+    ::testing::Values(SurfaceCase{"SmallestWindow", {300, 300}, false},
+                      SurfaceCase{"Window", {396, 396}, false},
+                      SurfaceCase{"WindowAtTwiceTheScale", {792, 792}, false},
+                      SurfaceCase{"FullScreen4By3", {1024, 768}, true},
+                      SurfaceCase{"FullScreen5By4", {1280, 1024}, true},
+                      SurfaceCase{"FullScreen16By9", {1920, 1080}, true},
+                      SurfaceCase{"FullScreen16By9AtTwiceTheScale", {3840, 2160}, true},
+                      SurfaceCase{"FullScreenSquare", {1200, 1200}, true},
+                      SurfaceCase{"FullScreenUpright", {768, 1024}, true}),
+    [](const ::testing::TestParamInfo<SurfaceCase>& info) { return std::string(info.param.name); });
 
 TEST(ScoreLineTest, TellsTheBonusTheTimeAndTheBestWhenKnown) {
     EXPECT_EQ(ScoreLine({12, 187, std::nullopt}), "Bonus 12   Time 3:07");
@@ -265,9 +344,16 @@ TEST(SignImagesTest, WordAndLineSignsCarryTheirLetters) {
     const Ink across = InkAlongRow(notice, notice.height() / 2, 4, notice.width() - 4);
     EXPECT_GT(across.dark, notice.width() / 10);
     EXPECT_GT(across.light, notice.width() / 4);
-    const QImage score = PaintLineSign(QStringLiteral("Bonus 12   Time 3:07   Best 40"),
-                                       ScorePlace(QSize(300, 300)).size());
-    EXPECT_GT(InkAlongRow(score, score.height() / 2, 0, score.width()).dark, score.width() / 10);
+    // Above the board in the smallest window: one thin line, its letters
+    // spaced along the strip.
+    const QImage score = PaintScore({12, 187, 40}, ScorePlace(QSize(300, 300)).size());
+    EXPECT_GT(InkAlongRow(score, score.height() / 2, 0, score.width()).dark, score.width() / 20);
+    // Beside the board, the lines one under the other.
+    const QImage stacked = PaintScore({12, 187, 40}, ScorePlace(QSize(1024, 768)).size());
+    for (const int row : {0, 1, 2}) {
+        const int y = stacked.height() * (2 * row + 1) / 6;
+        EXPECT_GT(InkAlongRow(stacked, y, 0, stacked.width()).dark, stacked.width() / 10) << row;
+    }
 }
 
 }  // namespace

@@ -57,6 +57,32 @@ std::vector<double> spectrumDb(const std::vector<double>& samples) {
 
 }  // namespace
 
+double largestJump(const std::vector<double>& samples) {
+    double largest = 0;
+    for (size_t i = 2; i < samples.size(); ++i)
+        largest = std::max(largest, std::abs(samples[i] - 2 * samples[i - 1] + samples[i - 2]));
+    return largest;
+}
+
+std::vector<size_t> onsets(const std::vector<double>& samples, int sampleRate) {
+    const auto block = static_cast<size_t>(sampleRate / 200);
+    const auto apart = static_cast<size_t>(sampleRate * 30 / 1000);
+    std::vector<size_t> found;
+    double previous = -200;
+    double beforePrevious = -200;
+    for (size_t start = 0; start + block <= samples.size(); start += block) {
+        double sum = 0;
+        for (size_t i = start; i < start + block; ++i)
+            sum += samples[i] * samples[i];
+        const double level = 10 * std::log10(std::max(sum / static_cast<double>(block), 1e-20));
+        const bool rises = level > -45 && level - std::min(previous, beforePrevious) >= 6;
+        if (rises && (found.empty() || start - found.back() >= apart)) found.push_back(start);
+        beforePrevious = previous;
+        previous = level;
+    }
+    return found;
+}
+
 double peakDb(const std::vector<double>& samples) {
     double peak = 0;
     for (double sample : samples)
@@ -113,6 +139,26 @@ int partialCount(const std::vector<double>& samples, int sampleRate) {
         if (spectrum[i] - std::max(lowBelow, lowAbove) >= 10) ++partials;
     }
     return partials;
+}
+
+double dominantHertz(const std::vector<double>& samples, int sampleRate) {
+    const std::vector<double> spectrum = spectrumDb(samples);
+    const double binHertz = sampleRate / (2.0 * static_cast<double>(spectrum.size()));
+    const auto strongest = std::max_element(spectrum.begin() + 1, spectrum.end());
+    return binHertz * static_cast<double>(strongest - spectrum.begin());
+}
+
+double spectralCentroidHertz(const std::vector<double>& samples, int sampleRate) {
+    const std::vector<double> spectrum = spectrumDb(samples);
+    const double binHertz = sampleRate / (2.0 * static_cast<double>(spectrum.size()));
+    double weighted = 0;
+    double total = 0;
+    for (size_t i = 1; i < spectrum.size(); ++i) {
+        const double power = std::pow(10, spectrum[i] / 10);
+        weighted += power * binHertz * static_cast<double>(i);
+        total += power;
+    }
+    return total > 0 ? weighted / total : 0;
 }
 
 }  // namespace kuvaro

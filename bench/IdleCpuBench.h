@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace kuvaro {
+
+// What the real program spends of a core while nothing happens, with its
+// sound on and off: paused, and idle in play (figures fly and land, no key is
+// pressed). Run on the private audio server (tests/app/on_private_pulse.sh)
+// under a window manager (tests/app/UnderWindowManager.sh), which gives the
+// game the focus it plays in.
+struct IdleCpuRow {
+    bool paused = false;
+    bool soundOn = false;
+    double percentOfACore = 0;
+};
+
+// Starts the program (its pictures and sound module beside it) once per row
+// and measures its CPU time over `seconds`, once it has settled.
+std::vector<IdleCpuRow> measureIdleCpu(const QString& program, int seconds);
+
+}  // namespace kuvaro
