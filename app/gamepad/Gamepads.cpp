@@ -77,8 +77,8 @@ namespace {
 
 // The pad's control as the dialogs' guard tells it from every other input.
 PlayerInput InputOf(const PadKeyEvent& event) {
-    return {PlayerInput::Device::Gamepad, (static_cast<uint32_t>(event.pad) << 8) |
-                                              static_cast<uint32_t>(event.control)};
+    return {PlayerInput::Device::Gamepad,
+            (static_cast<uint32_t>(event.pad) << 8) | static_cast<uint32_t>(event.control)};
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ class TfrmGL;
 // by the rules (GamepadKeys), and each press led where a key would go. Into
 // the game while its window has the keyboard; into one of the game's dialogs
 // while that is open, where the bottom face button presses the default
-// button as Enter does; nowhere while another program is in front.
+// button as Enter does, unless the dialog's guard holds the press back (the
+// moment after a dialog opens, see DialogInputGuard); nowhere while another
+// program is in front.
 class Gamepads : public QObject {
     Q_OBJECT
 public:

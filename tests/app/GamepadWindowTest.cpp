@@ -1,8 +1,9 @@
 // The real program played with SDL's virtual gamepads, made inside the test:
 // each control of the layout, the stick's dead zone, a held direction, two
 // pads, a pad unplugged while held, the demo, the choice to turn gamepads
-// off, the game's dialogs answered with the bottom face button, and a whole
-// game played to its end and on into the next with a pad alone.
+// off, the game's dialogs answered with the bottom face button (but not in
+// the moment after one opens), and a whole game played to its end and on
+// into the next with a pad alone.
 #include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
@@ -301,6 +302,24 @@ INSTANTIATE_TEST_SUITE_P(
                                      return file.startsWith("Pad Player,9,30,");
                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A press of A in the moment after a dialog opens is taken for one meant for
+// the game, as a key's is: the dialog stays to be read, and a later press
+// answers it.
+TEST_F(GamepadWindowTest, APressAsADialogOpensDoesNotAnswerIt) {
+    const std::unique_ptr<VirtualPad> pad = plugIn();
+    const ModalCloser::Play answer = AnswerWithThePad(*pad);
+    bool stayed = false;
+    ModalCloser player([&](QDialog& dialog) {
+        Tap(*pad, PadControl::A);
+        stayed = dialog.isVisible();
+        answer(dialog);
+    });
+    window().platform().showMessage("Game Stopt! You recive 0 bonus. Press OK for contune");
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(player.seen().size(), 1u);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
 
 TEST_F(GamepadWindowTest, HowToPlayOpensWithBackAndClosesWithA) {
     const std::unique_ptr<VirtualPad> pad = plugIn();
