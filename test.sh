@@ -11,22 +11,25 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc 2>/dev/null || echo 2)
+# Each step names itself with the seconds since the start, so that a slow run
+# shows where its time went.
+step() { echo "== $1 (at ${SECONDS} s)"; }
 
 bash scripts/deps.sh --install
 
-echo "== build"
+step "build"
 # Line tables are all the debug information a failing test's backtrace needs;
 # full information costs a sixth of the build's time.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUVARO_WERROR=ON \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build build -j "$jobs"
 
-echo "== sanitizer build"
+step "sanitizer build"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKUVARO_CORE_ONLY=ON -DKUVARO_SANITIZE=ON \
     -DKUVARO_WERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 
-echo "== fuzzing build"
+step "fuzzing build"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKUVARO_CORE_ONLY=ON -DKUVARO_FUZZ=ON -DKUVARO_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$jobs" --target fuzz_results fuzz_choices
@@ -34,15 +37,31 @@ cmake --build build-fuzz -j "$jobs" --target fuzz_results fuzz_choices
 source scripts/xvfb.sh
 start_private_display
 
-echo "== tests"
+step "tests"
 # Window tests share one display and its keyboard focus, so they run one at a time;
 # the Wayland smoke test has a compositor of its own and runs with the rest.
 ctest --test-dir build --output-on-failure -j "$jobs" -LE display
-ctest --test-dir build --output-on-failure -L display
 
-echo "== tests under sanitizers"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+# The window tests spend most of their time waiting for the window system, so
+# the sanitizer tests and the fuzzing run beside them, their output kept
+# apart and shown when they end.
+step "window tests, beside the sanitizer tests and the fuzzing"
+beside_log=$(mktemp /tmp/kuvaro-beside-XXXXXX)
+(
+    echo "== tests under sanitizers"
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    echo "== fuzzing"
+    bash scripts/fuzz.sh build-fuzz
+) >"$beside_log" 2>&1 &
+beside_pid=$!
+display_status=0
+ctest --test-dir build --output-on-failure -L display || display_status=$?
+beside_status=0
+wait "$beside_pid" || beside_status=$?
+cat "$beside_log"
+rm -f "$beside_log"
+[ "$display_status" -eq 0 ] || { echo "window tests failed" >&2; exit "$display_status"; }
+[ "$beside_status" -eq 0 ] || { echo "sanitizer tests or fuzzing failed" >&2; exit "$beside_status"; }
 
-echo "== fuzzing"
-bash scripts/fuzz.sh build-fuzz
+step "done"
