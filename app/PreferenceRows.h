@@ -52,6 +52,8 @@ inline constexpr PreferenceRow kPreferenceRows[] = {
      "", SwitchRow{&PlayerChoices::MarkerHighContrast}},
     {"FullScreen", QT_TRANSLATE_NOOP("kuvaro::PreferencesDialog", "&Full screen"), "F11",
      FullScreenRow{}},
+    {"GamepadOn", QT_TRANSLATE_NOOP("kuvaro::PreferencesDialog", "&Gamepads"), "",
+     SwitchRow{&PlayerChoices::GamepadOn}},
 };
 
 }  // namespace kuvaro

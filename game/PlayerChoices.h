@@ -27,6 +27,8 @@ struct PlayerChoices {
     // blocks for every eye; off, the frame is the game's own.
     bool MarkerHighContrast = false;
     AddedKeys Keys{};
+    // Whether the game listens to gamepads at all.
+    bool GamepadOn = true;
 
     bool operator==(const PlayerChoices&) const = default;
 };

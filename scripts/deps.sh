@@ -17,6 +17,8 @@ fi
 KUVARO_PACKAGES=(
     g++ cmake make
     qt6-base-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+    # Gamepads: SDL's game-controller and joystick parts.
+    libsdl2-dev
     # Sound: Qt Multimedia (its PulseAudio back end), and a private PulseAudio
     # server with parec for the sound tests.
     qt6-multimedia-dev libpulse0 pulseaudio pulseaudio-utils

@@ -27,7 +27,8 @@ namespace kuvaro {
 
 void PrintTo(const PlayerChoices& c, std::ostream* out) {
     *out << "sound " << c.SoundOn << ", volume " << c.Volume << ", score " << c.ScoreShown
-         << ", guide " << c.GuideShown << ", marker " << c.MarkerHighContrast << ", keys";
+         << ", guide " << c.GuideShown << ", marker " << c.MarkerHighContrast << ", gamepads "
+         << c.GamepadOn << ", keys";
     for (const std::string& key : c.Keys)
         *out << " [" << key << "]";
 }
@@ -148,7 +149,7 @@ TEST_F(PreferencesWindowTest, CtrlCommaOpensItOverThePausedGameWhichPlaysOnWhenI
 TEST_F(PreferencesWindowTest, TabReachesEveryControlInOrder) {
     QStringList visited;
     inPreferences([&](PreferencesDialog&) {
-        for (int press = 0; press < 20; ++press) {
+        for (int press = 0; press < 21; ++press) {
             visited << QApplication::focusWidget()->objectName();
             type(Qt::Key_Tab);
         }
@@ -160,6 +161,7 @@ TEST_F(PreferencesWindowTest, TabReachesEveryControlInOrder) {
                                     "GuideShown",
                                     "MarkerHighContrast",
                                     "FullScreen",
+                                    "GamepadOn",
                                     "KeyShiftLeft",
                                     "KeyShiftUp",
                                     "KeyShiftRight",
@@ -220,7 +222,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ControlCase{"GuideShown", "GuideShown", Qt::Key_Space,
                                   [](PlayerChoices& c) { c.GuideShown = true; }},
                       ControlCase{"HighContrastMarker", "MarkerHighContrast", Qt::Key_Space,
-                                  [](PlayerChoices& c) { c.MarkerHighContrast = true; }}),
+                                  [](PlayerChoices& c) { c.MarkerHighContrast = true; }},
+                      ControlCase{"GamepadsOff", "GamepadOn", Qt::Key_Space,
+                                  [](PlayerChoices& c) { c.GamepadOn = false; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Full screen is the window's state, not a remembered choice.
