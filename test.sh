@@ -20,13 +20,15 @@ bash scripts/deps.sh --install
 step "build"
 # Line tables are all the debug information a failing test's backtrace needs;
 # full information costs a sixth of the build's time.
+# A unity build reads the Qt and GoogleTest headers once for a handful of
+# files instead of once a file: the build takes well under half the time.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUVARO_WERROR=ON \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build -j "$jobs"
 
 step "sanitizer build"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKUVARO_CORE_ONLY=ON -DKUVARO_SANITIZE=ON \
-    -DKUVARO_WERROR=ON >/dev/null
+    -DKUVARO_WERROR=ON -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 
 step "fuzzing build"
