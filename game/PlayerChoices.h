@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace kuvaro {
 
@@ -14,6 +15,10 @@ struct PlayerChoices {
     bool ScoreShown = false;
     // The landing guide: where the flying figure will stop.
     bool GuideShown = false;
+    // The language of the game's texts, as its translations are named ("de",
+    // "pt_BR"); empty follows the system's. Short enough to be kept without
+    // an allocation.
+    std::string Language;
 
     bool operator==(const PlayerChoices&) const = default;
 };

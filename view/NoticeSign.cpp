@@ -1,5 +1,7 @@
 #include "view/NoticeSign.h"
 
+#include <QCoreApplication>
+
 #include "view/OverlayPlaces.h"
 #include "view/SignImages.h"
 
@@ -8,11 +10,11 @@ namespace kuvaro {
 QString NoticeText(Notice notice) {
     switch (notice) {
         case Notice::SoundOff:
-            return QStringLiteral("Sound off");
+            return QCoreApplication::translate("Notice", "Sound off");
         case Notice::SoundOn:
-            return QStringLiteral("Sound on");
+            return QCoreApplication::translate("Notice", "Sound on");
         case Notice::FirstHint:
-            return QStringLiteral("P: the keys    H: how to play");
+            return QCoreApplication::translate("Notice", "P: the keys    H: how to play");
         case Notice::None:
             break;
     }

@@ -54,12 +54,27 @@ void Take(const NumberChoice& choice, std::string_view text, PlayerChoices& choi
     }
 }
 
+bool IsWord(std::string_view text, std::size_t longest) {
+    return text.size() <= longest && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '_' || c == '-' || c == '.' || c == '@';
+           });
+}
+
+void Take(const WordChoice& choice, std::string_view text, PlayerChoices& choices) {
+    if (IsWord(text, choice.longest)) choices.*choice.field = std::string(text);
+}
+
 std::string TextOf(const SwitchChoice& choice, const PlayerChoices& choices) {
     return choices.*choice.field ? "true" : "false";
 }
 
 std::string TextOf(const NumberChoice& choice, const PlayerChoices& choices) {
     return std::to_string(choices.*choice.field);
+}
+
+std::string TextOf(const WordChoice& choice, const PlayerChoices& choices) {
+    return choices.*choice.field;
 }
 
 std::string TextOf(const ChoiceKey& key, const PlayerChoices& choices) {

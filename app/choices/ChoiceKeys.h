@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,12 +23,19 @@ struct NumberChoice {
     int32_t highest;
 };
 
+// A short word of letters, digits and "_-.@" (a language's name); any other
+// text leaves the choice as it was.
+struct WordChoice {
+    std::string PlayerChoices::*field;
+    std::size_t longest;
+};
+
 // One value of the choices file: its group ("[sound]"), its name within the
 // group, and the choice it holds.
 struct ChoiceKey {
     std::string_view group;
     std::string_view name;
-    std::variant<SwitchChoice, NumberChoice> choice;
+    std::variant<SwitchChoice, NumberChoice, WordChoice> choice;
 };
 
 // Every choice the file keeps. A new choice is one more line here; Load,
@@ -37,6 +45,7 @@ inline constexpr ChoiceKey kChoiceKeys[] = {
     {"sound", "volume", NumberChoice{&PlayerChoices::Volume, 0, 100}},
     {"display", "score", SwitchChoice{&PlayerChoices::ScoreShown}},
     {"display", "guide", SwitchChoice{&PlayerChoices::GuideShown}},
+    {"display", "language", WordChoice{&PlayerChoices::Language, 15}},
 };
 
 // The choices that the values give over base: a value the game cannot read
