@@ -18,7 +18,7 @@ struct PlayerChoices {
     // The language of the game's texts, as its translations are named ("de",
     // "pt_BR"); empty follows the system's. Short enough to be kept without
     // an allocation.
-    std::string Language;
+    std::string Language{};
 
     bool operator==(const PlayerChoices&) const = default;
 };
