@@ -5,171 +5,173 @@
     <name>About</name>
     <message>
         <source>Kuvaro Game</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego Kuvaro</translation>
     </message>
     <message>
         <source>The aim of the game: To fill up the perimeter around the marker with the flying figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objetivo del juego: rellenar el contorno del marcador con las figuras voladoras.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Best Res.</source>
-        <translation type="unfinished"></translation>
+        <translation>Récords</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>AppStream</name>
     <message>
         <source>Kuvaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaro</translation>
     </message>
     <message>
         <source>Fill the ring around the marker with flying figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellena el anillo alrededor del marcador con figuras voladoras</translation>
     </message>
     <message>
         <source>The Kuvaro developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Los desarrolladores de Kuvaro</translation>
     </message>
     <message>
         <source>Kuvaro is a puzzle game in three dimensions. Figures of four blocks fly in from the four sides of a square board, one after another. You never steer a figure: you move the whole pile instead, so that the figure meets it where you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaro es un juego de lógica en tres dimensiones. Figuras de cuatro bloques llegan volando, una tras otra, desde los cuatro lados de un tablero cuadrado. Nunca diriges una figura: mueves todo el montón, para que la figura choque con él donde tú quieras.</translation>
     </message>
     <message>
         <source>Fill the eight cells around the marker and the ring is cut out, the pile closes up and the blocks removed count as your bonus. A game ends when a new figure hits the pile on its very first step; the best results are kept in a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellena las ocho casillas alrededor del marcador y el anillo se recorta, el montón se cierra y los bloques quitados cuentan como tu bonificación. Una partida termina cuando una figura nueva choca con el montón en su primer paso; los mejores resultados se guardan en una tabla.</translation>
     </message>
     <message>
         <source>The arrow keys shift the pile, the space bar turns the flying figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Las flechas desplazan el montón; la barra espaciadora gira la figura voladora</translation>
     </message>
     <message>
         <source>H shows how to play: the four rules, with pictures drawn by the game itself</source>
-        <translation type="unfinished"></translation>
+        <translation>H muestra cómo jugar: las cuatro reglas, con imágenes dibujadas por el propio juego</translation>
     </message>
     <message>
         <source>G outlines where the flying figure will stop</source>
-        <translation type="unfinished"></translation>
+        <translation>G marca dónde se detendrá la figura voladora</translation>
     </message>
     <message>
         <source>Drag with the mouse to turn the view</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra con el ratón para girar la vista</translation>
     </message>
     <message>
         <source>Four balls on the board start a new game, a demonstration, the About box or leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro bolas sobre el tablero inician una partida nueva, una demostración, la ventana Acerca de o salen del juego</translation>
     </message>
     <message>
         <source>P pauses the game, and so does switching to another program; the pause sign lists the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>P pausa el juego, igual que cambiar a otro programa; el cartel de pausa enumera las teclas</translation>
     </message>
     <message>
         <source>Every shift, turn, landing and ring cut out has a short sound of its own; M turns the sound off or on, and the choice is remembered</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada desplazamiento, giro, aterrizaje y anillo recortado tiene su propio sonido breve; M apaga o enciende el sonido, y la elección se recuerda</translation>
     </message>
     <message>
         <source>S shows the score above the board: the bonus, the game time and the best bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>S muestra la puntuación sobre el tablero: la bonificación, el tiempo de juego y la mejor bonificación</translation>
     </message>
     <message>
         <source>F11 plays full screen; F11 again or Escape gives the window back</source>
-        <translation type="unfinished"></translation>
+        <translation>F11 juega a pantalla completa; F11 de nuevo o Esc devuelve la ventana</translation>
     </message>
     <message>
         <source>The pile with its marker, a figure flying in and the four menu balls</source>
-        <translation type="unfinished"></translation>
+        <translation>El montón con su marcador, una figura en vuelo y las cuatro bolas del menú</translation>
     </message>
     <message>
         <source>The first release: the game, its results table, and packages for the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera versión: el juego, su tabla de resultados y paquetes para el escritorio.</translation>
     </message>
 </context>
 <context>
     <name>ChoicesFile</name>
     <message>
         <source>kuvaro: your choices hold for this run only: there is no home folder to keep them in</source>
-        <translation type="unfinished"></translation>
+        <translation>kuvaro: tus preferencias solo valen para esta sesión: no hay carpeta personal donde guardarlas</translation>
     </message>
     <message>
         <source>kuvaro: your choices hold for this run only: another user may change %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kuvaro: tus preferencias solo valen para esta sesión: otro usuario puede modificar %1</translation>
     </message>
     <message>
         <source>kuvaro: your choices hold for this run only: %1 is a link of another user&apos;s or to another user&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>kuvaro: tus preferencias solo valen para esta sesión: %1 es un enlace de otro usuario o al archivo de otro usuario</translation>
     </message>
     <message>
         <source>kuvaro: your choices hold for this run only: %1 is over 64 KiB, too large to be the game&apos;s, and is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>kuvaro: tus preferencias solo valen para esta sesión: %1 supera los 64 KiB, es demasiado grande para ser del juego y se deja como está</translation>
     </message>
     <message>
         <source>kuvaro: another copy of the game was saving your choices in %1; your change is saved with the next one</source>
-        <translation type="unfinished"></translation>
+        <translation>kuvaro: otra copia del juego estaba guardando tus preferencias en %1; tu cambio se guardará con el siguiente</translation>
     </message>
     <message>
         <source>kuvaro: cannot keep your choices in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kuvaro: no se pueden guardar tus preferencias en %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Start with the sound off for this run; M turns it on again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar esta vez sin sonido; M vuelve a activarlo.</translation>
     </message>
     <message>
         <source>Kuvaro: a 3-D puzzle game. Move the pile so that the flying figures fill the ring
 around the marker. The best results are kept in stat.txt beside the program or,
 for an installed game, in ~/.local/share/kuvaro/.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaro: un juego de lógica en 3D. Mueve el montón para que las figuras voladoras
+rellenen el anillo alrededor del marcador. Los mejores resultados se guardan en
+stat.txt junto al programa o, si el juego está instalado, en ~/.local/share/kuvaro/.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe «%1 --help» para más información.</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [opciones]</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado «%1».</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
         <source>Kuvaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaro</translation>
     </message>
     <message>
         <source>Puzzle Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego de lógica</translation>
     </message>
     <message>
         <source>Fill the ring around the marker with the flying figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellena el anillo alrededor del marcador con las figuras voladoras</translation>
     </message>
     <message>
         <source>puzzle;blocks;3D;ring;</source>
         <comment>Search words, each followed by a semicolon; the English ones may stay beside yours</comment>
-        <translation type="unfinished"></translation>
+        <translation>lógica;rompecabezas;bloques;3D;anillo;puzzle;blocks;</translation>
     </message>
 </context>
 <context>
     <name>EndOfGame</name>
     <message numerus="yes">
         <source>Game Stopt! You recive %n bonus. Press OK for contune</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¡Fin de la partida! Recibes %n punto de bonificación. Pulsa Aceptar para continuar.</numerusform>
+            <numerusform>¡Fin de la partida! Recibes %n puntos de bonificación. Pulsa Aceptar para continuar.</numerusform>
         </translation>
     </message>
 </context>
@@ -177,418 +179,418 @@ for an installed game, in ~/.local/share/kuvaro/.</source>
     <name>FileError</name>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso al archivo denegado</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco lleno</translation>
     </message>
     <message>
         <source>I/O error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de entrada/salida %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número entero válido</translation>
     </message>
 </context>
 <context>
     <name>HowToPlay</name>
     <message>
         <source>Fill the eight cells around the &lt;b&gt;marker&lt;/b&gt;, the small block in the middle of the board, with the flying figures. A full ring is cut out of the board, and every block cut out adds to your &lt;b&gt;bonus&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellena las ocho casillas alrededor del &lt;b&gt;marcador&lt;/b&gt;, el bloque pequeño en el centro del tablero, con las figuras voladoras. Un anillo completo se recorta del tablero, y cada bloque recortado se suma a tu &lt;b&gt;bonificación&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;1. Figures fly in along the middle lanes, from the four sides in turn&lt;/b&gt;: from the right, the top, the bottom and the left, one cell every quarter of a second. You never steer a figure: you move the pile so that the figure meets it where you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;1. Las figuras llegan por los carriles centrales, desde los cuatro lados por turnos&lt;/b&gt;: desde la derecha, arriba, abajo y la izquierda, una casilla cada cuarto de segundo. Nunca diriges una figura: mueves el montón para que la figura choque con él donde tú quieras.</translation>
     </message>
     <message>
         <source>&lt;b&gt;2. A figure stops at the first block it would run into&lt;/b&gt; and becomes part of the pile. Blocks that it only passes beside do not stop it. With &lt;b&gt;G&lt;/b&gt; the game outlines where the flying figure will stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;2. Una figura se detiene en el primer bloque con el que chocaría&lt;/b&gt; y pasa a formar parte del montón. Los bloques junto a los que solo pasa no la detienen. Con &lt;b&gt;G&lt;/b&gt; el juego marca dónde se detendrá la figura voladora.</translation>
     </message>
     <message>
         <source>&lt;b&gt;3. Each shift also moves the flying figure one step.&lt;/b&gt; The arrow keys shift the whole pile, marker included, one cell; a shift is refused when the pile touches the edge it moves toward or would run into the figure. &lt;b&gt;Space&lt;/b&gt; turns the figure a quarter turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;3. Cada desplazamiento también hace avanzar un paso a la figura voladora.&lt;/b&gt; Las flechas desplazan todo el montón, marcador incluido, una casilla; el desplazamiento se rechaza si el montón toca el borde hacia el que se mueve o chocaría con la figura. La &lt;b&gt;barra espaciadora&lt;/b&gt; gira la figura un cuarto de vuelta.</translation>
     </message>
     <message>
         <source>&lt;b&gt;4. After more than 20 shifts a block near the marker is moved&lt;/b&gt;: one is taken away and another dropped near the marker at random. Shift with a purpose.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;4. Tras más de 20 desplazamientos se mueve un bloque cerca del marcador&lt;/b&gt;: se quita uno y se coloca otro al azar cerca del marcador. Desplaza con intención.</translation>
     </message>
     <message>
         <source>When the eight cells around the marker are full (or the band two cells out holds exactly 16 blocks), the two rows and the two columns through the ring are cut out and the pile closes up toward the marker. Every block in those whole lines counts, not only the ring: here the ring and one block far below it in its column. A game ends when a new figure hits the pile on its very first step, so keep the lanes where the figures come in clear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando las ocho casillas alrededor del marcador están llenas (o la franja dos casillas más afuera tiene exactamente 16 bloques), las dos filas y las dos columnas que cruzan el anillo se recortan y el montón se cierra hacia el marcador. Cuenta cada bloque de esas líneas enteras, no solo el anillo: aquí el anillo y un bloque muy por debajo en su columna. Una partida termina cuando una figura nueva choca con el montón en su primer paso, así que mantén despejados los carriles por donde llegan las figuras.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Arrows&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Flechas&lt;/b&gt;</translation>
     </message>
     <message>
         <source>shift the pile and the marker one cell</source>
-        <translation type="unfinished"></translation>
+        <translation>desplazan el montón y el marcador una casilla</translation>
     </message>
     <message>
         <source>&lt;b&gt;Space&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Espacio&lt;/b&gt;</translation>
     </message>
     <message>
         <source>turns the flying figure</source>
-        <translation type="unfinished"></translation>
+        <translation>gira la figura voladora</translation>
     </message>
     <message>
         <source>&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pausa&lt;/b&gt;</translation>
     </message>
     <message>
         <source>pause, with the keys on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>pausa, con las teclas sobre el tablero</translation>
     </message>
     <message>
         <source>this window</source>
-        <translation type="unfinished"></translation>
+        <translation>esta ventana</translation>
     </message>
     <message>
         <source>the landing guide: where the figure will stop</source>
-        <translation type="unfinished"></translation>
+        <translation>la guía de aterrizaje: dónde se detendrá la figura</translation>
     </message>
     <message>
         <source>the score: bonus, time and best bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>la puntuación: bonificación, tiempo y mejor bonificación</translation>
     </message>
     <message>
         <source>sound off or on</source>
-        <translation type="unfinished"></translation>
+        <translation>sonido apagado o encendido</translation>
     </message>
     <message>
         <source>&lt;b&gt;F11&lt;/b&gt;, &lt;b&gt;Esc&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;F11&lt;/b&gt;, &lt;b&gt;Esc&lt;/b&gt;</translation>
     </message>
     <message>
         <source>full screen, and back</source>
-        <translation type="unfinished"></translation>
+        <translation>pantalla completa, y vuelta</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ctrl+N&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ctrl+N&lt;/b&gt;</translation>
     </message>
     <message>
         <source>a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>una partida nueva</translation>
     </message>
     <message>
         <source>About, with the best results</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de, con los mejores resultados</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ctrl+Q&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ctrl+Q&lt;/b&gt;</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>salir</translation>
     </message>
     <message>
         <source>&lt;b&gt;Drag&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Arrastrar&lt;/b&gt;</translation>
     </message>
     <message>
         <source>turns the view</source>
-        <translation type="unfinished"></translation>
+        <translation>gira la vista</translation>
     </message>
     <message>
         <source>&lt;b&gt;Balls&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Bolas&lt;/b&gt;</translation>
     </message>
     <message>
         <source>New, Demo, About and Exit; the demo shows a ring filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva, Demo, Acerca de y Salir; la demo muestra cómo se rellena un anillo</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo jugar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>The aim</source>
-        <translation type="unfinished"></translation>
+        <translation>El objetivo</translation>
     </message>
     <message>
         <source>Four rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro reglas</translation>
     </message>
     <message>
         <source>Flying, with the guide</source>
-        <translation type="unfinished"></translation>
+        <translation>En vuelo, con la guía</translation>
     </message>
     <message>
         <source>Stopped at the first block</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenida en el primer bloque</translation>
     </message>
     <message>
         <source>Before the up arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de la flecha arriba</translation>
     </message>
     <message>
         <source>After it: pile up one cell, figure one step on</source>
-        <translation type="unfinished"></translation>
+        <translation>Después: el montón sube una casilla, la figura avanza un paso</translation>
     </message>
     <message>
         <source>A ring and its bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Un anillo y su bonificación</translation>
     </message>
     <message>
         <source>A ring about to fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Un anillo a punto de llenarse</translation>
     </message>
     <message>
         <source>Cut out: bonus +%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortado: bonificación +%1</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>No OpenGL context can be made for the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear un contexto OpenGL para la ventana principal</translation>
     </message>
 </context>
 <context>
     <name>NameDialog</name>
     <message>
         <source>This is a new record</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es un nuevo récord!</translation>
     </message>
     <message>
         <source>Please make your inspirition into the score list</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu nombre para la tabla de récords</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Input form</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
 </context>
 <context>
     <name>Notice</name>
     <message>
         <source>Sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido apagado</translation>
     </message>
     <message>
         <source>Sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido activado</translation>
     </message>
     <message>
         <source>P: the keys    H: how to play</source>
-        <translation type="unfinished"></translation>
+        <translation>P: las teclas    H: cómo jugar</translation>
     </message>
 </context>
 <context>
     <name>PauseSign</name>
     <message>
         <source>Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Flechas</translation>
     </message>
     <message>
         <source>move the pile</source>
-        <translation type="unfinished"></translation>
+        <translation>mover el montón</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>turns the figure</source>
-        <translation type="unfinished"></translation>
+        <translation>girar la figura</translation>
     </message>
     <message>
         <source>plays on</source>
-        <translation type="unfinished"></translation>
+        <translation>seguir jugando</translation>
     </message>
     <message>
         <source>how to play</source>
-        <translation type="unfinished"></translation>
+        <translation>cómo jugar</translation>
     </message>
     <message>
         <source>landing guide</source>
-        <translation type="unfinished"></translation>
+        <translation>guía</translation>
     </message>
     <message>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>sonido</translation>
     </message>
     <message>
         <source>score</source>
-        <translation type="unfinished"></translation>
+        <translation>puntuación</translation>
     </message>
     <message>
         <source>full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>pantalla completa</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>new game</source>
-        <translation type="unfinished"></translation>
+        <translation>partida nueva</translation>
     </message>
     <message>
         <source>about</source>
-        <translation type="unfinished"></translation>
+        <translation>acerca de</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>salir</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
 </context>
 <context>
     <name>Picture</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>not a readable BMP picture</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una imagen BMP legible</translation>
     </message>
     <message>
         <source>file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo no encontrado</translation>
     </message>
     <message>
         <source>not a readable BMP picture: its pixels are cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una imagen BMP legible: sus píxeles están incompletos</translation>
     </message>
     <message>
         <source>picture size %1 is not usable</source>
-        <translation type="unfinished"></translation>
+        <translation>el tamaño de imagen %1 no es utilizable</translation>
     </message>
 </context>
 <context>
     <name>ResultsDialog</name>
     <message>
         <source>The Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Show result form</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonif.</translation>
     </message>
     <message>
         <source>Sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seg.</translation>
     </message>
 </context>
 <context>
     <name>Score</name>
     <message>
         <source>Bonus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonificación %1</translation>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo %1</translation>
     </message>
     <message>
         <source>Best %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Récord %1</translation>
     </message>
 </context>
 <context>
     <name>StartUp</name>
     <message>
         <source>the default: WAYLAND_DISPLAY is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>el predeterminado: WAYLAND_DISPLAY no está definido</translation>
     </message>
     <message>
         <source>XDG_RUNTIME_DIR is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>XDG_RUNTIME_DIR no está definido</translation>
     </message>
     <message>
         <source>no compositor at WAYLAND_DISPLAY=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay compositor en WAYLAND_DISPLAY=%1</translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation>, y </translation>
     </message>
     <message>
         <source>X display %1 cannot be reached (from -display)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede acceder a la pantalla X %1 (de -display)</translation>
     </message>
     <message>
         <source>no X display is set (DISPLAY is empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay pantalla X definida (DISPLAY está vacío)</translation>
     </message>
     <message>
         <source>X display %1 cannot be reached (from DISPLAY)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede acceder a la pantalla X %1 (de DISPLAY)</translation>
     </message>
     <message>
         <source>no such plugin (Qt has: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe ese complemento (Qt tiene: %1)</translation>
     </message>
     <message>
         <source>it could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>no pudo iniciarse</translation>
     </message>
     <message>
         <source>platform &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>plataforma «%1»: %2</translation>
     </message>
     <message>
         <source>%1: cannot show the game: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede mostrar el juego: %2</translation>
     </message>
     <message>
         <source>the platform &quot;%1&quot; shows no windows</source>
-        <translation type="unfinished"></translation>
+        <translation>la plataforma «%1» no muestra ventanas</translation>
     </message>
     <message>
         <source>platform &quot;%1&quot;: no OpenGL on that platform</source>
-        <translation type="unfinished"></translation>
+        <translation>plataforma «%1»: no hay OpenGL en esa plataforma</translation>
     </message>
     <message>
         <source>Cannot show the game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar el juego: %1</translation>
     </message>
 </context>
 </TS>
