@@ -5,171 +5,173 @@
     <name>About</name>
     <message>
         <source>Kuvaro Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelet Kuvaro</translation>
     </message>
     <message>
         <source>The aim of the game: To fill up the perimeter around the marker with the flying figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelets mål: fyll ringen runt markören med de flygande figurerna.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Best Res.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>AppStream</name>
     <message>
         <source>Kuvaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaro</translation>
     </message>
     <message>
         <source>Fill the ring around the marker with flying figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll ringen runt markören med flygande figurer</translation>
     </message>
     <message>
         <source>The Kuvaro developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaros utvecklare</translation>
     </message>
     <message>
         <source>Kuvaro is a puzzle game in three dimensions. Figures of four blocks fly in from the four sides of a square board, one after another. You never steer a figure: you move the whole pile instead, so that the figure meets it where you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaro är ett pusselspel i tre dimensioner. Figurer av fyra block flyger in en i taget från de fyra sidorna av en kvadratisk spelplan. Du styr aldrig en figur: du flyttar i stället hela högen, så att figuren möter den där du vill.</translation>
     </message>
     <message>
         <source>Fill the eight cells around the marker and the ring is cut out, the pile closes up and the blocks removed count as your bonus. A game ends when a new figure hits the pile on its very first step; the best results are kept in a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll de åtta rutorna runt markören så skärs ringen ut, högen sluter sig och de borttagna blocken räknas som din bonus. Ett spel slutar när en ny figur träffar högen redan i sitt första steg; de bästa resultaten sparas i en tabell.</translation>
     </message>
     <message>
         <source>The arrow keys shift the pile, the space bar turns the flying figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Piltangenterna flyttar högen, mellanslag vrider den flygande figuren</translation>
     </message>
     <message>
         <source>H shows how to play: the four rules, with pictures drawn by the game itself</source>
-        <translation type="unfinished"></translation>
+        <translation>H visar hur man spelar: de fyra reglerna, med bilder som spelet ritar självt</translation>
     </message>
     <message>
         <source>G outlines where the flying figure will stop</source>
-        <translation type="unfinished"></translation>
+        <translation>G visar konturen av var den flygande figuren stannar</translation>
     </message>
     <message>
         <source>Drag with the mouse to turn the view</source>
-        <translation type="unfinished"></translation>
+        <translation>Dra med musen för att vrida vyn</translation>
     </message>
     <message>
         <source>Four balls on the board start a new game, a demonstration, the About box or leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyra kulor på spelplanen startar ett nytt spel, en demonstration, rutan Om eller avslutar</translation>
     </message>
     <message>
         <source>P pauses the game, and so does switching to another program; the pause sign lists the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>P pausar spelet, liksom att byta till ett annat program; pausskylten listar tangenterna</translation>
     </message>
     <message>
         <source>Every shift, turn, landing and ring cut out has a short sound of its own; M turns the sound off or on, and the choice is remembered</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje flytt, vridning, landning och utskuren ring har ett eget kort ljud; M stänger av eller slår på ljudet, och valet sparas</translation>
     </message>
     <message>
         <source>S shows the score above the board: the bonus, the game time and the best bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>S visar ställningen ovanför spelplanen: bonusen, speltiden och den bästa bonusen</translation>
     </message>
     <message>
         <source>F11 plays full screen; F11 again or Escape gives the window back</source>
-        <translation type="unfinished"></translation>
+        <translation>F11 spelar i helskärm; F11 igen eller Esc ger tillbaka fönstret</translation>
     </message>
     <message>
         <source>The pile with its marker, a figure flying in and the four menu balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Högen med sin markör, en inflygande figur och de fyra menykulorna</translation>
     </message>
     <message>
         <source>The first release: the game, its results table, and packages for the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den första utgåvan: spelet, dess resultattabell och paket för skrivbordet.</translation>
     </message>
 </context>
 <context>
     <name>ChoicesFile</name>
     <message>
         <source>kuvaro: your choices hold for this run only: there is no home folder to keep them in</source>
-        <translation type="unfinished"></translation>
+        <translation>kuvaro: dina val gäller bara den här körningen: det finns ingen hemmapp att spara dem i</translation>
     </message>
     <message>
         <source>kuvaro: your choices hold for this run only: another user may change %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kuvaro: dina val gäller bara den här körningen: en annan användare kan ändra %1</translation>
     </message>
     <message>
         <source>kuvaro: your choices hold for this run only: %1 is a link of another user&apos;s or to another user&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>kuvaro: dina val gäller bara den här körningen: %1 är en länk som tillhör en annan användare eller pekar på en annan användares fil</translation>
     </message>
     <message>
         <source>kuvaro: your choices hold for this run only: %1 is over 64 KiB, too large to be the game&apos;s, and is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>kuvaro: dina val gäller bara den här körningen: %1 är över 64 KiB, för stor för att vara spelets, och lämnas som den är</translation>
     </message>
     <message>
         <source>kuvaro: another copy of the game was saving your choices in %1; your change is saved with the next one</source>
-        <translation type="unfinished"></translation>
+        <translation>kuvaro: en annan kopia av spelet höll på att spara dina val i %1; din ändring sparas med nästa</translation>
     </message>
     <message>
         <source>kuvaro: cannot keep your choices in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kuvaro: kan inte spara dina val i %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Start with the sound off for this run; M turns it on again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta utan ljud den här gången; M slår på det igen.</translation>
     </message>
     <message>
         <source>Kuvaro: a 3-D puzzle game. Move the pile so that the flying figures fill the ring
 around the marker. The best results are kept in stat.txt beside the program or,
 for an installed game, in ~/.local/share/kuvaro/.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaro: ett pusselspel i 3D. Flytta högen så att de flygande figurerna fyller ringen
+runt markören. De bästa resultaten sparas i stat.txt bredvid programmet eller,
+för ett installerat spel, i ~/.local/share/kuvaro/.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova ”%1 --help” för mer information.</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
-        <translation type="unfinished"></translation>
+        <translation>Användning: %1 [flaggor]</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oväntat argument ”%1”.</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
         <source>Kuvaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaro</translation>
     </message>
     <message>
         <source>Puzzle Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Pusselspel</translation>
     </message>
     <message>
         <source>Fill the ring around the marker with the flying figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll ringen runt markören med de flygande figurerna</translation>
     </message>
     <message>
         <source>puzzle;blocks;3D;ring;</source>
         <comment>Search words, each followed by a semicolon; the English ones may stay beside yours</comment>
-        <translation type="unfinished"></translation>
+        <translation>pussel;block;3D;ring;puzzle;blocks;</translation>
     </message>
 </context>
 <context>
     <name>EndOfGame</name>
     <message numerus="yes">
         <source>Game Stopt! You recive %n bonus. Press OK for contune</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Spelet är slut! Du får %n bonuspoäng. Tryck på OK för att fortsätta.</numerusform>
+            <numerusform>Spelet är slut! Du får %n bonuspoäng. Tryck på OK för att fortsätta.</numerusform>
         </translation>
     </message>
 </context>
@@ -177,418 +179,418 @@ for an installed game, in ~/.local/share/kuvaro/.</source>
     <name>FileError</name>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen hittades inte</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Åtkomst till filen nekad</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disken är full</translation>
     </message>
     <message>
         <source>I/O error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In/ut-fel %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” är inte ett giltigt heltal</translation>
     </message>
 </context>
 <context>
     <name>HowToPlay</name>
     <message>
         <source>Fill the eight cells around the &lt;b&gt;marker&lt;/b&gt;, the small block in the middle of the board, with the flying figures. A full ring is cut out of the board, and every block cut out adds to your &lt;b&gt;bonus&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll de åtta rutorna runt &lt;b&gt;markören&lt;/b&gt;, det lilla blocket mitt på spelplanen, med de flygande figurerna. En full ring skärs ut ur spelplanen, och varje utskuret block ökar din &lt;b&gt;bonus&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;1. Figures fly in along the middle lanes, from the four sides in turn&lt;/b&gt;: from the right, the top, the bottom and the left, one cell every quarter of a second. You never steer a figure: you move the pile so that the figure meets it where you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;1. Figurerna flyger in längs mittfilerna, från de fyra sidorna i tur och ordning&lt;/b&gt;: från höger, uppifrån, nerifrån och från vänster, en ruta per kvarts sekund. Du styr aldrig en figur: du flyttar högen så att figuren möter den där du vill.</translation>
     </message>
     <message>
         <source>&lt;b&gt;2. A figure stops at the first block it would run into&lt;/b&gt; and becomes part of the pile. Blocks that it only passes beside do not stop it. With &lt;b&gt;G&lt;/b&gt; the game outlines where the flying figure will stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;2. En figur stannar vid det första block den skulle krocka med&lt;/b&gt; och blir en del av högen. Block som den bara passerar bredvid stoppar den inte. Med &lt;b&gt;G&lt;/b&gt; visar spelet konturen av var den flygande figuren stannar.</translation>
     </message>
     <message>
         <source>&lt;b&gt;3. Each shift also moves the flying figure one step.&lt;/b&gt; The arrow keys shift the whole pile, marker included, one cell; a shift is refused when the pile touches the edge it moves toward or would run into the figure. &lt;b&gt;Space&lt;/b&gt; turns the figure a quarter turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;3. Varje flytt för också den flygande figuren ett steg framåt.&lt;/b&gt; Piltangenterna flyttar hela högen, markören inräknad, en ruta; en flytt vägras när högen rör kanten den rör sig mot eller skulle krocka med figuren. &lt;b&gt;Mellanslag&lt;/b&gt; vrider figuren ett kvarts varv.</translation>
     </message>
     <message>
         <source>&lt;b&gt;4. After more than 20 shifts a block near the marker is moved&lt;/b&gt;: one is taken away and another dropped near the marker at random. Shift with a purpose.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;4. Efter fler än 20 flyttar flyttas ett block nära markören&lt;/b&gt;: ett tas bort och ett annat släpps slumpvis nära markören. Flytta med eftertanke.</translation>
     </message>
     <message>
         <source>When the eight cells around the marker are full (or the band two cells out holds exactly 16 blocks), the two rows and the two columns through the ring are cut out and the pile closes up toward the marker. Every block in those whole lines counts, not only the ring: here the ring and one block far below it in its column. A game ends when a new figure hits the pile on its very first step, so keep the lanes where the figures come in clear.</source>
-        <translation type="unfinished"></translation>
+        <translation>När de åtta rutorna runt markören är fulla (eller bandet två rutor längre ut rymmer exakt 16 block) skärs de två raderna och de två kolumnerna genom ringen ut, och högen sluter sig mot markören. Varje block i de hela linjerna räknas, inte bara ringen: här ringen och ett block långt under den i dess kolumn. Ett spel slutar när en ny figur träffar högen redan i sitt första steg, så håll filerna där figurerna kommer in fria.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Arrows&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Piltangenter&lt;/b&gt;</translation>
     </message>
     <message>
         <source>shift the pile and the marker one cell</source>
-        <translation type="unfinished"></translation>
+        <translation>flyttar högen och markören en ruta</translation>
     </message>
     <message>
         <source>&lt;b&gt;Space&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Mellanslag&lt;/b&gt;</translation>
     </message>
     <message>
         <source>turns the flying figure</source>
-        <translation type="unfinished"></translation>
+        <translation>vrider den flygande figuren</translation>
     </message>
     <message>
         <source>&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;</translation>
     </message>
     <message>
         <source>pause, with the keys on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>paus, med tangenterna på spelplanen</translation>
     </message>
     <message>
         <source>this window</source>
-        <translation type="unfinished"></translation>
+        <translation>det här fönstret</translation>
     </message>
     <message>
         <source>the landing guide: where the figure will stop</source>
-        <translation type="unfinished"></translation>
+        <translation>landningshjälpen: var figuren stannar</translation>
     </message>
     <message>
         <source>the score: bonus, time and best bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>ställningen: bonus, tid och bästa bonus</translation>
     </message>
     <message>
         <source>sound off or on</source>
-        <translation type="unfinished"></translation>
+        <translation>ljud av eller på</translation>
     </message>
     <message>
         <source>&lt;b&gt;F11&lt;/b&gt;, &lt;b&gt;Esc&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;F11&lt;/b&gt;, &lt;b&gt;Esc&lt;/b&gt;</translation>
     </message>
     <message>
         <source>full screen, and back</source>
-        <translation type="unfinished"></translation>
+        <translation>helskärm, och tillbaka</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ctrl+N&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ctrl+N&lt;/b&gt;</translation>
     </message>
     <message>
         <source>a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>ett nytt spel</translation>
     </message>
     <message>
         <source>About, with the best results</source>
-        <translation type="unfinished"></translation>
+        <translation>Om, med de bästa resultaten</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ctrl+Q&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ctrl+Q&lt;/b&gt;</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>avsluta</translation>
     </message>
     <message>
         <source>&lt;b&gt;Drag&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Dra&lt;/b&gt;</translation>
     </message>
     <message>
         <source>turns the view</source>
-        <translation type="unfinished"></translation>
+        <translation>vrider vyn</translation>
     </message>
     <message>
         <source>&lt;b&gt;Balls&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Kulor&lt;/b&gt;</translation>
     </message>
     <message>
         <source>New, Demo, About and Exit; the demo shows a ring filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt, Demo, Om och Avsluta; demon visar hur en ring fylls</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Så spelar du</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>The aim</source>
-        <translation type="unfinished"></translation>
+        <translation>Målet</translation>
     </message>
     <message>
         <source>Four rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyra regler</translation>
     </message>
     <message>
         <source>Flying, with the guide</source>
-        <translation type="unfinished"></translation>
+        <translation>I luften, med hjälpen</translation>
     </message>
     <message>
         <source>Stopped at the first block</source>
-        <translation type="unfinished"></translation>
+        <translation>Stannad vid första blocket</translation>
     </message>
     <message>
         <source>Before the up arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Före uppåtpilen</translation>
     </message>
     <message>
         <source>After it: pile up one cell, figure one step on</source>
-        <translation type="unfinished"></translation>
+        <translation>Efter: högen en ruta upp, figuren ett steg fram</translation>
     </message>
     <message>
         <source>A ring and its bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>En ring och dess bonus</translation>
     </message>
     <message>
         <source>A ring about to fill</source>
-        <translation type="unfinished"></translation>
+        <translation>En ring som snart är full</translation>
     </message>
     <message>
         <source>Cut out: bonus +%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utskuren: bonus +%1</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangenter</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>No OpenGL context can be made for the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen OpenGL-kontext kan skapas för huvudfönstret</translation>
     </message>
 </context>
 <context>
     <name>NameDialog</name>
     <message>
         <source>This is a new record</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här är ett nytt rekord</translation>
     </message>
     <message>
         <source>Please make your inspirition into the score list</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv in ditt namn på topplistan</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Input form</source>
-        <translation type="unfinished"></translation>
+        <translation>Inmatning</translation>
     </message>
 </context>
 <context>
     <name>Notice</name>
     <message>
         <source>Sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud av</translation>
     </message>
     <message>
         <source>Sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud på</translation>
     </message>
     <message>
         <source>P: the keys    H: how to play</source>
-        <translation type="unfinished"></translation>
+        <translation>P: tangenterna    H: så spelar du</translation>
     </message>
 </context>
 <context>
     <name>PauseSign</name>
     <message>
         <source>Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilar</translation>
     </message>
     <message>
         <source>move the pile</source>
-        <translation type="unfinished"></translation>
+        <translation>flytta högen</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Mellanslag</translation>
     </message>
     <message>
         <source>turns the figure</source>
-        <translation type="unfinished"></translation>
+        <translation>vrid figuren</translation>
     </message>
     <message>
         <source>plays on</source>
-        <translation type="unfinished"></translation>
+        <translation>spela vidare</translation>
     </message>
     <message>
         <source>how to play</source>
-        <translation type="unfinished"></translation>
+        <translation>så spelar du</translation>
     </message>
     <message>
         <source>landing guide</source>
-        <translation type="unfinished"></translation>
+        <translation>landningshjälp</translation>
     </message>
     <message>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>ljud</translation>
     </message>
     <message>
         <source>score</source>
-        <translation type="unfinished"></translation>
+        <translation>ställning</translation>
     </message>
     <message>
         <source>full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>helskärm</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>new game</source>
-        <translation type="unfinished"></translation>
+        <translation>nytt spel</translation>
     </message>
     <message>
         <source>about</source>
-        <translation type="unfinished"></translation>
+        <translation>om</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>avsluta</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Paus</translation>
     </message>
 </context>
 <context>
     <name>Picture</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>inte en vanlig fil</translation>
     </message>
     <message>
         <source>not a readable BMP picture</source>
-        <translation type="unfinished"></translation>
+        <translation>inte en läsbar BMP-bild</translation>
     </message>
     <message>
         <source>file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>filen hittades inte</translation>
     </message>
     <message>
         <source>not a readable BMP picture: its pixels are cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>inte en läsbar BMP-bild: dess bildpunkter tar slut för tidigt</translation>
     </message>
     <message>
         <source>picture size %1 is not usable</source>
-        <translation type="unfinished"></translation>
+        <translation>bildstorleken %1 går inte att använda</translation>
     </message>
 </context>
 <context>
     <name>ResultsDialog</name>
     <message>
         <source>The Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaten</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa</translation>
     </message>
     <message>
         <source>Show result form</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus</translation>
     </message>
     <message>
         <source>Sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sek.</translation>
     </message>
 </context>
 <context>
     <name>Score</name>
     <message>
         <source>Bonus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus %1</translation>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid %1</translation>
     </message>
     <message>
         <source>Best %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord %1</translation>
     </message>
 </context>
 <context>
     <name>StartUp</name>
     <message>
         <source>the default: WAYLAND_DISPLAY is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>standardvärdet: WAYLAND_DISPLAY är inte satt</translation>
     </message>
     <message>
         <source>XDG_RUNTIME_DIR is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>XDG_RUNTIME_DIR är inte satt</translation>
     </message>
     <message>
         <source>no compositor at WAYLAND_DISPLAY=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen kompositör på WAYLAND_DISPLAY=%1</translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation> och </translation>
     </message>
     <message>
         <source>X display %1 cannot be reached (from -display)</source>
-        <translation type="unfinished"></translation>
+        <translation>X-skärmen %1 går inte att nå (från -display)</translation>
     </message>
     <message>
         <source>no X display is set (DISPLAY is empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen X-skärm är satt (DISPLAY är tom)</translation>
     </message>
     <message>
         <source>X display %1 cannot be reached (from DISPLAY)</source>
-        <translation type="unfinished"></translation>
+        <translation>X-skärmen %1 går inte att nå (från DISPLAY)</translation>
     </message>
     <message>
         <source>no such plugin (Qt has: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen sådan insticksmodul (Qt har: %1)</translation>
     </message>
     <message>
         <source>it could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>den kunde inte starta</translation>
     </message>
     <message>
         <source>platform &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>plattformen ”%1”: %2</translation>
     </message>
     <message>
         <source>%1: cannot show the game: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kan inte visa spelet: %2</translation>
     </message>
     <message>
         <source>the platform &quot;%1&quot; shows no windows</source>
-        <translation type="unfinished"></translation>
+        <translation>plattformen ”%1” visar inga fönster</translation>
     </message>
     <message>
         <source>platform &quot;%1&quot;: no OpenGL on that platform</source>
-        <translation type="unfinished"></translation>
+        <translation>plattformen ”%1”: ingen OpenGL på den plattformen</translation>
     </message>
     <message>
         <source>Cannot show the game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte visa spelet: %1</translation>
     </message>
 </context>
 </TS>
