@@ -40,6 +40,7 @@ TFormA::TFormA(TFormR* resultsForm, QWindow* mainWindow, const std::string& pict
     MakeTexts();
     MakeProgramIcon(pictureDir);
     MakeButtons();
+    FitTexts(*this);
     KeepAboveMainWindow(*this, mainWindow_);
 }
 

@@ -25,6 +25,7 @@ constexpr int kLongestName = 255;
 TFormInputName::TFormInputName(GameState& game, QWindow* mainWindow, QWidget* parent)
     : QDialog(parent), game_(game), mainWindow_(mainWindow) {
     MakeControls();
+    FitTexts(*this);
     KeepAboveMainWindow(*this, mainWindow_);
     FormCreate();
 }

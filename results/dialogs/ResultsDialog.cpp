@@ -30,6 +30,7 @@ TFormR::TFormR(GameState& game, std::string resultsDir, QWindow* mainWindow, QWi
     book_.ResultsDir = std::move(resultsDir);
     book_.Label_La = [this] { Label_La(); };
     MakeControls();
+    FitTexts(*this);
     KeepAboveMainWindow(*this, mainWindow_);
     FormCreate();
 }

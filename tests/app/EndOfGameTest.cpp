@@ -8,6 +8,7 @@
 
 #include "ModalCloser.h"
 #include "ProgramFixture.h"
+#include "app/language/Translations.h"
 #include "game/DialogInputGuard.h"
 #include "results/dialogs/NameDialog.h"
 #include "results/dialogs/ResultsDialog.h"
@@ -84,6 +85,31 @@ TEST_F(EndOfGameTest, ABonusGameEndsWithTheMessageTheNameAndTheRecordSaved) {
     EXPECT_EQ(resultsFile().count("\r\n"), 8);
     EXPECT_EQ(state().Bonus, 0);
     EXPECT_EQ(state().GameSeconds, 0);
+}
+
+// The message in the player's language, counted in its plural forms; in
+// English exactly as the game has always said it.
+TEST_F(EndOfGameTest, TheMessageSpeaksThePlayersLanguage) {
+    const std::vector<std::pair<std::string, QString>> cases = {
+        {"de", "Spiel zu Ende! Du erhältst 1 Bonuspunkt. Weiter mit OK."},
+        {"ru", QString()},
+        {"", "Game Stopt! You recive 1 bonus. Press OK for contune"},
+    };
+    for (const auto& [language, expected] : cases) {
+        ASSERT_TRUE(Translations::Load(language));
+        Translations::Install();
+        state().Bonus = 1;
+        arrangeCollisionOnNextStep();
+        ModalCloser player;
+        ASSERT_TRUE(runToTheEndOfTheGame());
+        ASSERT_FALSE(player.seen().empty());
+        const QString shown = player.seen()[0].text;
+        if (!expected.isEmpty()) EXPECT_EQ(shown, expected);
+        EXPECT_TRUE(shown.contains(QLatin1Char('1'))) << shown.toStdString();
+        if (!language.empty())
+            EXPECT_FALSE(shown.contains(QLatin1String("Stopt"))) << shown.toStdString();
+    }
+    Translations::Unload();
 }
 
 // The results file is missing when the game ends: the record waits. The
