@@ -5,172 +5,174 @@
     <name>About</name>
     <message>
         <source>Kuvaro Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра Kuvaro</translation>
     </message>
     <message>
         <source>The aim of the game: To fill up the perimeter around the marker with the flying figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цель игры: заполнить летящими фигурами периметр вокруг маркера.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Best Res.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорды</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>AppStream</name>
     <message>
         <source>Kuvaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaro</translation>
     </message>
     <message>
         <source>Fill the ring around the marker with flying figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполните кольцо вокруг маркера летящими фигурами</translation>
     </message>
     <message>
         <source>The Kuvaro developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Разработчики Kuvaro</translation>
     </message>
     <message>
         <source>Kuvaro is a puzzle game in three dimensions. Figures of four blocks fly in from the four sides of a square board, one after another. You never steer a figure: you move the whole pile instead, so that the figure meets it where you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaro — трёхмерная головоломка. Фигуры из четырёх блоков одна за другой влетают на квадратное поле с четырёх сторон. Фигурой вы не управляете: вместо этого вы двигаете всю кучу, чтобы фигура встретилась с ней там, где вам нужно.</translation>
     </message>
     <message>
         <source>Fill the eight cells around the marker and the ring is cut out, the pile closes up and the blocks removed count as your bonus. A game ends when a new figure hits the pile on its very first step; the best results are kept in a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполните восемь клеток вокруг маркера — и кольцо вырезается, куча смыкается, а убранные блоки идут в ваш бонус. Игра заканчивается, когда новая фигура врезается в кучу на первом же шаге; лучшие результаты сохраняются в таблице.</translation>
     </message>
     <message>
         <source>The arrow keys shift the pile, the space bar turns the flying figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши со стрелками сдвигают кучу, пробел поворачивает летящую фигуру</translation>
     </message>
     <message>
         <source>H shows how to play: the four rules, with pictures drawn by the game itself</source>
-        <translation type="unfinished"></translation>
+        <translation>H показывает, как играть: четыре правила с картинками, которые рисует сама игра</translation>
     </message>
     <message>
         <source>G outlines where the flying figure will stop</source>
-        <translation type="unfinished"></translation>
+        <translation>G обводит контуром место, где остановится летящая фигура</translation>
     </message>
     <message>
         <source>Drag with the mouse to turn the view</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетаскивание мышью поворачивает вид</translation>
     </message>
     <message>
         <source>Four balls on the board start a new game, a demonstration, the About box or leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Четыре шара на поле запускают новую игру, демонстрацию, окно «Об игре» или завершают игру</translation>
     </message>
     <message>
         <source>P pauses the game, and so does switching to another program; the pause sign lists the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>P ставит игру на паузу, как и переключение на другую программу; на табличке паузы перечислены клавиши</translation>
     </message>
     <message>
         <source>Every shift, turn, landing and ring cut out has a short sound of its own; M turns the sound off or on, and the choice is remembered</source>
-        <translation type="unfinished"></translation>
+        <translation>У каждого сдвига, поворота, приземления и вырезанного кольца свой короткий звук; M выключает и включает звук, и этот выбор запоминается</translation>
     </message>
     <message>
         <source>S shows the score above the board: the bonus, the game time and the best bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>S показывает счёт над полем: бонус, время игры и лучший бонус</translation>
     </message>
     <message>
         <source>F11 plays full screen; F11 again or Escape gives the window back</source>
-        <translation type="unfinished"></translation>
+        <translation>F11 включает полноэкранный режим; повторное нажатие F11 или Esc возвращает окно</translation>
     </message>
     <message>
         <source>The pile with its marker, a figure flying in and the four menu balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Куча с маркером, влетающая фигура и четыре шара меню</translation>
     </message>
     <message>
         <source>The first release: the game, its results table, and packages for the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый выпуск: игра, таблица результатов и пакеты для настольных систем.</translation>
     </message>
 </context>
 <context>
     <name>ChoicesFile</name>
     <message>
         <source>kuvaro: your choices hold for this run only: there is no home folder to keep them in</source>
-        <translation type="unfinished"></translation>
+        <translation>kuvaro: ваши настройки действуют только до выхода из игры: нет домашней папки, где их можно хранить</translation>
     </message>
     <message>
         <source>kuvaro: your choices hold for this run only: another user may change %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kuvaro: ваши настройки действуют только до выхода из игры: %1 может изменить другой пользователь</translation>
     </message>
     <message>
         <source>kuvaro: your choices hold for this run only: %1 is a link of another user&apos;s or to another user&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>kuvaro: ваши настройки действуют только до выхода из игры: %1 — ссылка, которая принадлежит другому пользователю или ведёт на файл другого пользователя</translation>
     </message>
     <message>
         <source>kuvaro: your choices hold for this run only: %1 is over 64 KiB, too large to be the game&apos;s, and is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>kuvaro: ваши настройки действуют только до выхода из игры: %1 больше 64 КиБ — слишком велик для файла игры — и остаётся нетронутым</translation>
     </message>
     <message>
         <source>kuvaro: another copy of the game was saving your choices in %1; your change is saved with the next one</source>
-        <translation type="unfinished"></translation>
+        <translation>kuvaro: другой экземпляр игры как раз сохранял ваши настройки в %1; ваше изменение будет сохранено вместе со следующим</translation>
     </message>
     <message>
         <source>kuvaro: cannot keep your choices in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kuvaro: не удаётся сохранить ваши настройки в %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Start with the sound off for this run; M turns it on again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить игру в этот раз без звука; M снова включит его.</translation>
     </message>
     <message>
         <source>Kuvaro: a 3-D puzzle game. Move the pile so that the flying figures fill the ring
 around the marker. The best results are kept in stat.txt beside the program or,
 for an installed game, in ~/.local/share/kuvaro/.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaro: трёхмерная головоломка. Двигайте кучу так, чтобы летящие фигуры заполнили
+кольцо вокруг маркера. Лучшие результаты хранятся в stat.txt рядом с программой
+или, если игра установлена, в ~/.local/share/kuvaro/.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>По команде «%1 --help» можно получить дополнительную информацию.</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: %1 [параметры]</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лишний аргумент «%1».</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
         <source>Kuvaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaro</translation>
     </message>
     <message>
         <source>Puzzle Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Головоломка</translation>
     </message>
     <message>
         <source>Fill the ring around the marker with the flying figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполните кольцо вокруг маркера летящими фигурами</translation>
     </message>
     <message>
         <source>puzzle;blocks;3D;ring;</source>
         <comment>Search words, each followed by a semicolon; the English ones may stay beside yours</comment>
-        <translation type="unfinished"></translation>
+        <translation>головоломка;блоки;фигуры;3D;кольцо;puzzle;blocks;</translation>
     </message>
 </context>
 <context>
     <name>EndOfGame</name>
     <message numerus="yes">
         <source>Game Stopt! You recive %n bonus. Press OK for contune</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Игра окончена! Вы получили %n бонусное очко. Нажмите OK, чтобы продолжить.</numerusform>
+            <numerusform>Игра окончена! Вы получили %n бонусных очка. Нажмите OK, чтобы продолжить.</numerusform>
+            <numerusform>Игра окончена! Вы получили %n бонусных очков. Нажмите OK, чтобы продолжить.</numerusform>
         </translation>
     </message>
 </context>
@@ -178,418 +180,418 @@ for an installed game, in ~/.local/share/kuvaro/.</source>
     <name>FileError</name>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ к файлу запрещён</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск заполнен</translation>
     </message>
     <message>
         <source>I/O error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка ввода-вывода %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является допустимым целым числом</translation>
     </message>
 </context>
 <context>
     <name>HowToPlay</name>
     <message>
         <source>Fill the eight cells around the &lt;b&gt;marker&lt;/b&gt;, the small block in the middle of the board, with the flying figures. A full ring is cut out of the board, and every block cut out adds to your &lt;b&gt;bonus&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполните летящими фигурами восемь клеток вокруг &lt;b&gt;маркера&lt;/b&gt; — маленького блока в середине поля. Заполненное кольцо вырезается из поля, и каждый вырезанный блок прибавляется к вашему &lt;b&gt;бонусу&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;1. Figures fly in along the middle lanes, from the four sides in turn&lt;/b&gt;: from the right, the top, the bottom and the left, one cell every quarter of a second. You never steer a figure: you move the pile so that the figure meets it where you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;1. Фигуры влетают по средним полосам, по очереди с четырёх сторон&lt;/b&gt;: справа, сверху, снизу и слева, на одну клетку каждую четверть секунды. Фигурой вы не управляете: вы двигаете кучу так, чтобы фигура встретилась с ней там, где вам нужно.</translation>
     </message>
     <message>
         <source>&lt;b&gt;2. A figure stops at the first block it would run into&lt;/b&gt; and becomes part of the pile. Blocks that it only passes beside do not stop it. With &lt;b&gt;G&lt;/b&gt; the game outlines where the flying figure will stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;2. Фигура останавливается у первого блока, в который она врезалась бы,&lt;/b&gt; и становится частью кучи. Блоки, мимо которых она лишь пролетает, её не останавливают. Клавиша &lt;b&gt;G&lt;/b&gt; показывает контуром, где остановится летящая фигура.</translation>
     </message>
     <message>
         <source>&lt;b&gt;3. Each shift also moves the flying figure one step.&lt;/b&gt; The arrow keys shift the whole pile, marker included, one cell; a shift is refused when the pile touches the edge it moves toward or would run into the figure. &lt;b&gt;Space&lt;/b&gt; turns the figure a quarter turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;3. Каждый сдвиг заодно продвигает летящую фигуру на один шаг.&lt;/b&gt; Стрелки сдвигают всю кучу вместе с маркером на одну клетку; сдвиг не выполняется, если куча касается края, к которому движется, или врезалась бы в фигуру. &lt;b&gt;Пробел&lt;/b&gt; поворачивает фигуру на четверть оборота.</translation>
     </message>
     <message>
         <source>&lt;b&gt;4. After more than 20 shifts a block near the marker is moved&lt;/b&gt;: one is taken away and another dropped near the marker at random. Shift with a purpose.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;4. После более чем 20 сдвигов блок возле маркера переносится&lt;/b&gt;: один убирается, а другой появляется в случайном месте рядом с маркером. Сдвигайте обдуманно.</translation>
     </message>
     <message>
         <source>When the eight cells around the marker are full (or the band two cells out holds exactly 16 blocks), the two rows and the two columns through the ring are cut out and the pile closes up toward the marker. Every block in those whole lines counts, not only the ring: here the ring and one block far below it in its column. A game ends when a new figure hits the pile on its very first step, so keep the lanes where the figures come in clear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Когда восемь клеток вокруг маркера заполнены (или в поясе на расстоянии двух клеток от маркера ровно 16 блоков), две строки и два столбца, проходящие через кольцо, вырезаются, и куча сдвигается к маркеру. Засчитываются все блоки этих линий целиком, а не только кольцо: здесь это кольцо и один блок далеко под ним в том же столбце. Игра заканчивается, когда новая фигура врезается в кучу на первом же шаге, поэтому держите свободными полосы, по которым влетают фигуры.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Arrows&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Стрелки&lt;/b&gt;</translation>
     </message>
     <message>
         <source>shift the pile and the marker one cell</source>
-        <translation type="unfinished"></translation>
+        <translation>сдвигают кучу и маркер на одну клетку</translation>
     </message>
     <message>
         <source>&lt;b&gt;Space&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Пробел&lt;/b&gt;</translation>
     </message>
     <message>
         <source>turns the flying figure</source>
-        <translation type="unfinished"></translation>
+        <translation>поворачивает летящую фигуру</translation>
     </message>
     <message>
         <source>&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;</translation>
     </message>
     <message>
         <source>pause, with the keys on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>пауза со списком клавиш на поле</translation>
     </message>
     <message>
         <source>this window</source>
-        <translation type="unfinished"></translation>
+        <translation>это окно</translation>
     </message>
     <message>
         <source>the landing guide: where the figure will stop</source>
-        <translation type="unfinished"></translation>
+        <translation>подсказка посадки: где остановится фигура</translation>
     </message>
     <message>
         <source>the score: bonus, time and best bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>счёт: бонус, время и лучший бонус</translation>
     </message>
     <message>
         <source>sound off or on</source>
-        <translation type="unfinished"></translation>
+        <translation>выключить или включить звук</translation>
     </message>
     <message>
         <source>&lt;b&gt;F11&lt;/b&gt;, &lt;b&gt;Esc&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;F11&lt;/b&gt;, &lt;b&gt;Esc&lt;/b&gt;</translation>
     </message>
     <message>
         <source>full screen, and back</source>
-        <translation type="unfinished"></translation>
+        <translation>полноэкранный режим и обратно</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ctrl+N&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ctrl+N&lt;/b&gt;</translation>
     </message>
     <message>
         <source>a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>новая игра</translation>
     </message>
     <message>
         <source>About, with the best results</source>
-        <translation type="unfinished"></translation>
+        <translation>«Об игре», с лучшими результатами</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ctrl+Q&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ctrl+Q&lt;/b&gt;</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>выход</translation>
     </message>
     <message>
         <source>&lt;b&gt;Drag&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Перетаскивание&lt;/b&gt;</translation>
     </message>
     <message>
         <source>turns the view</source>
-        <translation type="unfinished"></translation>
+        <translation>поворачивает вид</translation>
     </message>
     <message>
         <source>&lt;b&gt;Balls&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Шары&lt;/b&gt;</translation>
     </message>
     <message>
         <source>New, Demo, About and Exit; the demo shows a ring filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая игра, Демо, Об игре и Выход; демо показывает, как заполняется кольцо</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Как играть</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>The aim</source>
-        <translation type="unfinished"></translation>
+        <translation>Цель</translation>
     </message>
     <message>
         <source>Four rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Четыре правила</translation>
     </message>
     <message>
         <source>Flying, with the guide</source>
-        <translation type="unfinished"></translation>
+        <translation>В полёте, с подсказкой</translation>
     </message>
     <message>
         <source>Stopped at the first block</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановилась у первого блока</translation>
     </message>
     <message>
         <source>Before the up arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>До нажатия стрелки вверх</translation>
     </message>
     <message>
         <source>After it: pile up one cell, figure one step on</source>
-        <translation type="unfinished"></translation>
+        <translation>После: куча на клетку выше, фигура на шаг дальше</translation>
     </message>
     <message>
         <source>A ring and its bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Кольцо и его бонус</translation>
     </message>
     <message>
         <source>A ring about to fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Кольцо почти заполнено</translation>
     </message>
     <message>
         <source>Cut out: bonus +%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вырезано: бонус +%1</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>No OpenGL context can be made for the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать контекст OpenGL для главного окна</translation>
     </message>
 </context>
 <context>
     <name>NameDialog</name>
     <message>
         <source>This is a new record</source>
-        <translation type="unfinished"></translation>
+        <translation>Это новый рекорд</translation>
     </message>
     <message>
         <source>Please make your inspirition into the score list</source>
-        <translation type="unfinished"></translation>
+        <translation>Впишите своё имя в таблицу рекордов</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Input form</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод имени</translation>
     </message>
 </context>
 <context>
     <name>Notice</name>
     <message>
         <source>Sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук выключен</translation>
     </message>
     <message>
         <source>Sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук включён</translation>
     </message>
     <message>
         <source>P: the keys    H: how to play</source>
-        <translation type="unfinished"></translation>
+        <translation>P: клавиши    H: как играть</translation>
     </message>
 </context>
 <context>
     <name>PauseSign</name>
     <message>
         <source>Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрелки</translation>
     </message>
     <message>
         <source>move the pile</source>
-        <translation type="unfinished"></translation>
+        <translation>двигать кучу</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробел</translation>
     </message>
     <message>
         <source>turns the figure</source>
-        <translation type="unfinished"></translation>
+        <translation>вращать фигуру</translation>
     </message>
     <message>
         <source>plays on</source>
-        <translation type="unfinished"></translation>
+        <translation>продолжить</translation>
     </message>
     <message>
         <source>how to play</source>
-        <translation type="unfinished"></translation>
+        <translation>как играть</translation>
     </message>
     <message>
         <source>landing guide</source>
-        <translation type="unfinished"></translation>
+        <translation>подсказка посадки</translation>
     </message>
     <message>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>звук</translation>
     </message>
     <message>
         <source>score</source>
-        <translation type="unfinished"></translation>
+        <translation>счёт</translation>
     </message>
     <message>
         <source>full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>полный экран</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>new game</source>
-        <translation type="unfinished"></translation>
+        <translation>новая игра</translation>
     </message>
     <message>
         <source>about</source>
-        <translation type="unfinished"></translation>
+        <translation>об игре</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>выход</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
 </context>
 <context>
     <name>Picture</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>это не обычный файл</translation>
     </message>
     <message>
         <source>not a readable BMP picture</source>
-        <translation type="unfinished"></translation>
+        <translation>не является читаемым изображением BMP</translation>
     </message>
     <message>
         <source>file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>файл не найден</translation>
     </message>
     <message>
         <source>not a readable BMP picture: its pixels are cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>не является читаемым изображением BMP: пиксельные данные обрываются</translation>
     </message>
     <message>
         <source>picture size %1 is not usable</source>
-        <translation type="unfinished"></translation>
+        <translation>размер изображения %1 не подходит</translation>
     </message>
 </context>
 <context>
     <name>ResultsDialog</name>
     <message>
         <source>The Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Show result form</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица результатов</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Бонус</translation>
     </message>
     <message>
         <source>Sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сек.</translation>
     </message>
 </context>
 <context>
     <name>Score</name>
     <message>
         <source>Bonus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Бонус %1</translation>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Время %1</translation>
     </message>
     <message>
         <source>Best %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорд %1</translation>
     </message>
 </context>
 <context>
     <name>StartUp</name>
     <message>
         <source>the default: WAYLAND_DISPLAY is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>по умолчанию: WAYLAND_DISPLAY не задана</translation>
     </message>
     <message>
         <source>XDG_RUNTIME_DIR is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>XDG_RUNTIME_DIR не задана</translation>
     </message>
     <message>
         <source>no compositor at WAYLAND_DISPLAY=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>нет композитора по WAYLAND_DISPLAY=%1</translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation>, и </translation>
     </message>
     <message>
         <source>X display %1 cannot be reached (from -display)</source>
-        <translation type="unfinished"></translation>
+        <translation>X-дисплей %1 недоступен (из -display)</translation>
     </message>
     <message>
         <source>no X display is set (DISPLAY is empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>X-дисплей не задан (DISPLAY пуста)</translation>
     </message>
     <message>
         <source>X display %1 cannot be reached (from DISPLAY)</source>
-        <translation type="unfinished"></translation>
+        <translation>X-дисплей %1 недоступен (из DISPLAY)</translation>
     </message>
     <message>
         <source>no such plugin (Qt has: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>нет такого модуля (в Qt есть: %1)</translation>
     </message>
     <message>
         <source>it could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось запустить</translation>
     </message>
     <message>
         <source>platform &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>платформа «%1»: %2</translation>
     </message>
     <message>
         <source>%1: cannot show the game: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удаётся показать игру: %2</translation>
     </message>
     <message>
         <source>the platform &quot;%1&quot; shows no windows</source>
-        <translation type="unfinished"></translation>
+        <translation>платформа «%1» не показывает окон</translation>
     </message>
     <message>
         <source>platform &quot;%1&quot;: no OpenGL on that platform</source>
-        <translation type="unfinished"></translation>
+        <translation>платформа «%1»: на этой платформе нет OpenGL</translation>
     </message>
     <message>
         <source>Cannot show the game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся показать игру: %1</translation>
     </message>
 </context>
 </TS>
