@@ -5,6 +5,9 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <memory>
 
 namespace kuvaro {
@@ -99,15 +102,23 @@ void Translations::Unload() {
 }
 
 QString Translations::Text(const char* context, const char* source, int n) {
-    if (QCoreApplication::instance() && Current().installed)
-        return QCoreApplication::translate(context, source, nullptr, n);
+    // The translators asked straight, installed or not, so that a negative
+    // count (a bonus below zero) is counted by its size and shown with its
+    // sign, which QCoreApplication::translate does not do.
+    const bool counted =
+        std::strstr(source, "%n") != nullptr || std::strstr(source, "%Ln") != nullptr;
+    const int size =
+        n == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(n);
     QString text;
     for (const auto& translator : Current().translators) {
-        text = translator->translate(context, source, nullptr, n);
+        text = translator->translate(context, source, nullptr, counted ? size : -1);
         if (!text.isEmpty()) break;
     }
     if (text.isEmpty()) text = QString::fromUtf8(source);
-    if (n >= 0) text.replace(QStringLiteral("%n"), QString::number(n));
+    if (counted) {
+        text.replace(QLatin1String("%Ln"), QLocale().toString(n));
+        text.replace(QLatin1String("%n"), QString::number(n));
+    }
     return text;
 }
 

@@ -29,8 +29,9 @@ public:
     // Takes them back and forgets them: English again.
     static void Unload();
     // A text marked with QT_TRANSLATE_NOOP, in the loaded language; for the
-    // few words the program says before or without its application. %n is
-    // replaced by n as tr() replaces it.
+    // few words the program says before or without its application, and for
+    // those of the plain C++ parts. A text with %n is counted by n, in the
+    // language's plural forms by n's size, and shows n with its sign.
     static QString Text(const char* context, const char* source, int n = -1);
 };
 

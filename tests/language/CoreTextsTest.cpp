@@ -2,6 +2,8 @@
 // player in the player's language, and stays exactly as it is in English.
 #include <gtest/gtest.h>
 
+#include "QStringPrinting.h"
+
 #include "app/choices/ChoicesFile.h"
 #include "app/language/CoreTexts.h"
 #include "app/language/Translations.h"

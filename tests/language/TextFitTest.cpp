@@ -2,6 +2,8 @@
 // off screen: each text fits its place as the English does.
 #include <gtest/gtest.h>
 
+#include "QStringPrinting.h"
+
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFrame>

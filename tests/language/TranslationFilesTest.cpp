@@ -3,6 +3,8 @@
 // English.
 #include <gtest/gtest.h>
 
+#include "QStringPrinting.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -45,7 +47,11 @@ TsFile ReadTs(const QString& path) {
         } else if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
-            message = {context, {}, {}, {}, xml.attributes().value("numerus") == "yes"};
+            message = {context,
+                       {},
+                       {},
+                       {},
+                       xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")};
         } else if (xml.name() == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
