@@ -406,7 +406,7 @@ al programma o, per un gioco installato, in ~/.local/share/kuvaro/.</translation
     </message>
     <message>
         <source>move the pile</source>
-        <translation>spostare il mucchio</translation>
+        <translation>muovi il mucchio</translation>
     </message>
     <message>
         <source>Space</source>
@@ -414,15 +414,15 @@ al programma o, per un gioco installato, in ~/.local/share/kuvaro/.</translation
     </message>
     <message>
         <source>turns the figure</source>
-        <translation>ruotare la figura</translation>
+        <translation>ruota la figura</translation>
     </message>
     <message>
         <source>plays on</source>
-        <translation>riprendere</translation>
+        <translation>riprendi</translation>
     </message>
     <message>
         <source>how to play</source>
-        <translation>come si gioca</translation>
+        <translation>istruzioni</translation>
     </message>
     <message>
         <source>landing guide</source>
@@ -450,7 +450,7 @@ al programma o, per un gioco installato, in ~/.local/share/kuvaro/.</translation
     </message>
     <message>
         <source>about</source>
-        <translation>informazioni</translation>
+        <translation>info</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>

@@ -62,15 +62,17 @@ std::string Describe(const QWidget& widget) {
 void ExpectTextsFit(QWidget& dialog) {
     std::vector<QWidget*> placed;
     for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isHidden() ||
-            !(qobject_cast<QLabel*>(child) || qobject_cast<QPushButton*>(child) ||
-              qobject_cast<QFrame*>(child)))
-            continue;
+        const auto* label = qobject_cast<const QLabel*>(child);
+        // A picture (the About dialog's icon) is no text to fit.
+        const bool shown = label
+                               ? !label->text().isEmpty()
+                               : qobject_cast<QPushButton*>(child) || qobject_cast<QFrame*>(child);
+        if (child->isHidden() || !shown) continue;
         placed.push_back(child);
         EXPECT_TRUE(dialog.rect().contains(child->geometry())) << Describe(*child);
         if (const auto* button = qobject_cast<QPushButton*>(child)) {
             EXPECT_LE(ButtonTextWidth(*button), button->width()) << Describe(*child);
-        } else if (const auto* label = qobject_cast<QLabel*>(child)) {
+        } else if (label) {
             if (label->wordWrap())
                 EXPECT_LE(label->heightForWidth(label->width()), label->height())
                     << Describe(*child);
