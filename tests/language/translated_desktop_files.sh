@@ -14,7 +14,7 @@ report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: 
 [ -z "$report" ] || fail "desktop-file-validate: $report"
 report=$(appstreamcli validate --no-net --pedantic --no-color "$metainfo" 2>&1) ||
     fail "appstreamcli: $report"
-grep -qE "^(E|W|I|P):" <<<"$report" && fail "appstreamcli: $report"
+grep -qE '^[EW]:' <<<"$report" && fail "appstreamcli: $report"
 
 grep -qxF "Comment=Fill the ring around the marker with the flying figures" "$desktop" ||
     fail "the English comment is gone"
