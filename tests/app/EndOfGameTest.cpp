@@ -90,24 +90,25 @@ TEST_F(EndOfGameTest, ABonusGameEndsWithTheMessageTheNameAndTheRecordSaved) {
 // The message in the player's language, counted in its plural forms; in
 // English exactly as the game has always said it.
 TEST_F(EndOfGameTest, TheMessageSpeaksThePlayersLanguage) {
-    const std::vector<std::pair<std::string, QString>> cases = {
-        {"de", "Spiel zu Ende! Du erhältst 1 Bonuspunkt. Weiter mit OK."},
-        {"ru", QString()},
-        {"", "Game Stopt! You recive 1 bonus. Press OK for contune"},
+    struct Case {
+        std::string language;
+        int32_t bonus;
+        QString message;
     };
-    for (const auto& [language, expected] : cases) {
-        ASSERT_TRUE(Translations::Load(language));
+    const std::vector<Case> cases = {
+        {"de", 1, "Spiel zu Ende! Du erhältst 1 Bonuspunkt. Weiter mit OK."},
+        {"ru", 3, "Игра окончена! Вы получили 3 бонусных очка. Нажмите OK, чтобы продолжить."},
+        {"", 1, "Game Stopt! You recive 1 bonus. Press OK for contune"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Translations::Load(c.language));
         Translations::Install();
-        state().Bonus = 1;
+        state().Bonus = c.bonus;
         arrangeCollisionOnNextStep();
         ModalCloser player;
         ASSERT_TRUE(runToTheEndOfTheGame());
         ASSERT_FALSE(player.seen().empty());
-        const QString shown = player.seen()[0].text;
-        if (!expected.isEmpty()) EXPECT_EQ(shown, expected);
-        EXPECT_TRUE(shown.contains(QLatin1Char('1'))) << shown.toStdString();
-        if (!language.empty())
-            EXPECT_FALSE(shown.contains(QLatin1String("Stopt"))) << shown.toStdString();
+        EXPECT_EQ(player.seen()[0].text, c.message);
     }
     Translations::Unload();
 }

@@ -60,7 +60,8 @@ TEST_F(PlayerSettingsTest, ChoicesSavedAreReadBackAtOnceAndFromTheFile) {
     EXPECT_TRUE(PlayerSettings::Save(chosen));
     EXPECT_EQ(PlayerSettings::Load(), chosen) << "before the file has them";
     ASSERT_TRUE(PlayerSettings::FinishSaving(5s));
-    EXPECT_EQ(readFile(), "[display]\nguide=false\nscore=true\n\n[sound]\non=false\nvolume=35\n");
+    EXPECT_EQ(readFile(),
+              "[display]\nguide=false\nlanguage=\nscore=true\n\n[sound]\non=false\nvolume=35\n");
     EXPECT_EQ(PlayerSettings::Load(), chosen);
 }
 

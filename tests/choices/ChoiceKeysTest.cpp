@@ -11,7 +11,7 @@ namespace kuvaro {
 
 void PrintTo(const PlayerChoices& c, std::ostream* out) {
     *out << "sound " << (c.SoundOn ? "on" : "off") << ", volume " << c.Volume << ", score "
-         << (c.ScoreShown ? "shown" : "hidden");
+         << (c.ScoreShown ? "shown" : "hidden") << ", language \"" << c.Language << '"';
 }
 
 namespace {
@@ -56,12 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
                  Defaults},
         FileCase{"NumbersWithMoreThanDigits", "[sound]\nvolume=0x20\n", Defaults},
         FileCase{"ChoicesOutsideTheirGroups", "on=false\n[display]\nvolume=3\n", Defaults},
+        FileCase{"Language", "[display]\nlanguage=pt_BR\n", {.Language = "pt_BR"}},
+        FileCase{"LanguageThatIsNoName", "[display]\nlanguage=de/../x y\n", Defaults},
+        FileCase{"LanguageLongerThanAnyName", "[display]\nlanguage=abcdefghijklmnop\n", Defaults},
         FileCase{"RandomBytes", std::string("\x8f\xff\x00\x13[\x07=]]\xfe\x01\n\x00\xc3", 14),
                  Defaults}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChoiceKeysTest, EveryChoiceWrittenReadsBackAsItWas) {
-    const PlayerChoices chosen{.SoundOn = false, .Volume = 35, .ScoreShown = true};
+    const PlayerChoices chosen{
+        .SoundOn = false, .Volume = 35, .ScoreShown = true, .Language = "fr"};
     EXPECT_EQ(ChoicesFrom(ValuesOf(chosen)), chosen);
     EXPECT_EQ(ChoicesFrom(ValuesOf(Defaults)), Defaults);
 }
