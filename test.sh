@@ -11,22 +11,25 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc 2>/dev/null || echo 2)
+# Each step names itself with the seconds since the start, so that a slow run
+# shows where its time went.
+step() { echo "== $1 (at ${SECONDS} s)"; }
 
 bash scripts/deps.sh --install
 
-echo "== build"
+step "build"
 # Line tables are all the debug information a failing test's backtrace needs;
 # full information costs a sixth of the build's time.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUVARO_WERROR=ON \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build build -j "$jobs"
 
-echo "== sanitizer build"
+step "sanitizer build"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKUVARO_CORE_ONLY=ON -DKUVARO_SANITIZE=ON \
     -DKUVARO_WERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 
-echo "== fuzzing build"
+step "fuzzing build"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKUVARO_CORE_ONLY=ON -DKUVARO_FUZZ=ON -DKUVARO_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$jobs" --target fuzz_results fuzz_choices
@@ -34,15 +37,29 @@ cmake --build build-fuzz -j "$jobs" --target fuzz_results fuzz_choices
 source scripts/xvfb.sh
 start_private_display
 
-echo "== tests"
+step "tests"
 # Window tests share one display and its keyboard focus, so they run one at a time;
 # the Wayland smoke test has a compositor of its own and runs with the rest.
 ctest --test-dir build --output-on-failure -j "$jobs" -LE display
-ctest --test-dir build --output-on-failure -L display
 
-echo "== tests under sanitizers"
+step "tests under sanitizers"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-echo "== fuzzing"
-bash scripts/fuzz.sh build-fuzz
+# The window tests spend most of their time waiting for the window system, so
+# the fuzzing runs beside them, at the lowest priority so that it never makes
+# a window test late; its output is kept apart and shown when it ends.
+step "window tests, beside the fuzzing"
+fuzz_log=$(mktemp /tmp/kuvaro-fuzz-XXXXXX)
+nice -n 19 bash scripts/fuzz.sh build-fuzz >"$fuzz_log" 2>&1 &
+fuzz_pid=$!
+display_status=0
+ctest --test-dir build --output-on-failure -L display || display_status=$?
+fuzz_status=0
+wait "$fuzz_pid" || fuzz_status=$?
+cat "$fuzz_log"
+rm -f "$fuzz_log"
+[ "$display_status" -eq 0 ] || { echo "window tests failed" >&2; exit "$display_status"; }
+[ "$fuzz_status" -eq 0 ] || { echo "fuzzing failed" >&2; exit "$fuzz_status"; }
+
+step "done"

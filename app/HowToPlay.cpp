@@ -3,11 +3,9 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -107,11 +105,14 @@ constexpr KeyRow KeyRows[] = {
     {"<b>G</b>", QT_TRANSLATE_NOOP("HowToPlay", "the landing guide: where the figure will stop")},
     {"<b>S</b>", QT_TRANSLATE_NOOP("HowToPlay", "the score: bonus, time and best bonus")},
     {"<b>M</b>", QT_TRANSLATE_NOOP("HowToPlay", "sound off or on")},
+    {"<b>-</b>, <b>+</b>", QT_TRANSLATE_NOOP("HowToPlay", "the volume down or up")},
     {QT_TRANSLATE_NOOP("HowToPlay", "<b>F11</b>, <b>Esc</b>"),
      QT_TRANSLATE_NOOP("HowToPlay", "full screen, and back")},
     {QT_TRANSLATE_NOOP("HowToPlay", "<b>Ctrl+N</b>"), QT_TRANSLATE_NOOP("HowToPlay", "a new game")},
     {"<b>F1</b>", QT_TRANSLATE_NOOP("HowToPlay", "About, with the best results")},
     {QT_TRANSLATE_NOOP("HowToPlay", "<b>Ctrl+Q</b>"), QT_TRANSLATE_NOOP("HowToPlay", "quit")},
+    {QT_TRANSLATE_NOOP("HowToPlay", "<b>Ctrl+,</b>"),
+     QT_TRANSLATE_NOOP("HowToPlay", "preferences: every choice, the volume and keys of your own")},
     {QT_TRANSLATE_NOOP("HowToPlay", "<b>Drag</b>"),
      QT_TRANSLATE_NOOP("HowToPlay", "turns the view")},
     {QT_TRANSLATE_NOOP("HowToPlay", "<b>Balls</b>"),
@@ -154,10 +155,7 @@ HowToPlayDialog::HowToPlayDialog(QWindow* mainWindow, LessonPainter painter, QWi
     layout->addWidget(scrollArea_);
     layout->addWidget(buttons);
 
-    // As large as asked for where the screen has room, smaller where not.
-    const QScreen* screen = mainWindow_ ? mainWindow_->screen() : QGuiApplication::primaryScreen();
-    const QSize room = screen ? screen->availableGeometry().size() - QSize(80, 100) : QSize();
-    resize(scale.size(DesignedSize.width(), DesignedSize.height()).boundedTo(room));
+    ResizeWithinScreen(*this, scale.size(DesignedSize.width(), DesignedSize.height()), mainWindow_);
     setMinimumSize(scale.size(160, 120));
     KeepAboveMainWindow(*this, mainWindow_);
 }

@@ -20,6 +20,15 @@ constexpr std::pair<int, uint16_t> namedKeys[] = {
     {Qt::Key_Delete, 46},
 };
 
+// The volume keys and the comma of Ctrl+,. '+' and '=' share a key on many
+// keyboards; the keypad's '+' and '-' are the same keys to the game.
+constexpr std::pair<int, uint16_t> punctuationKeys[] = {
+    {Qt::Key_Plus, VK_OEM_PLUS},
+    {Qt::Key_Equal, VK_OEM_PLUS},
+    {Qt::Key_Comma, VK_OEM_COMMA},
+    {Qt::Key_Minus, VK_OEM_MINUS},
+};
+
 bool isLetterOrDigit(int qtKey) {
     return (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9);
 }
@@ -28,6 +37,9 @@ bool isLetterOrDigit(int qtKey) {
 
 uint16_t virtualKeyCode(int qtKey) {
     for (const auto& [key, code] : namedKeys) {
+        if (key == qtKey) return code;
+    }
+    for (const auto& [key, code] : punctuationKeys) {
         if (key == qtKey) return code;
     }
     // Qt numbers letters and digits by their ASCII codes, as the desktop does.

@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include "KeyNames.h"
 #include "app/choices/ChoiceKeys.h"
 #include "app/choices/ChoicesFile.h"
 #include "app/choices/ChoicesSaver.h"
@@ -71,7 +72,11 @@ PlayerChoices PlayerSettings::Load() {
     IniValues values = ReadIniValues(file.text);
     for (auto& [name, value] : Saver().Pending(*path))
         values[name] = std::move(value);
-    return ChoicesFrom(values);
+    PlayerChoices choices = ChoicesFrom(values);
+    // A key the game cannot read or use is passed over, as any word that
+    // means nothing.
+    choices.Keys = UsableAddedKeys(choices.Keys);
+    return choices;
 }
 
 std::string PlayerSettings::LanguageChoice() {

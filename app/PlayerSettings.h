@@ -18,7 +18,7 @@ namespace kuvaro {
 class PlayerSettings {
 public:
     // The choices in the file, with the changes of this run that have not
-    // reached it yet.
+    // reached it yet; of the keys the player added, those the game can use.
     static PlayerChoices Load();
     // The language the player chose, empty for the system's; read in silence
     // before the game can say anything in it.

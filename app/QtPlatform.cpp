@@ -66,6 +66,7 @@ void QtPlatform::applyChoices(const PlayerChoices& choices) {
     makeCuePlayerIfWanted();
     window_.setScoreShown(choices.ScoreShown);
     window_.setGuideShown(choices.GuideShown);
+    window_.setMarkerHighContrast(choices.MarkerHighContrast);
 }
 
 void QtPlatform::showNotice(Notice notice) {

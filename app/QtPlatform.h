@@ -25,6 +25,7 @@ public:
         std::function<void()> results;
         std::function<void()> about;
         std::function<void()> howToPlay;
+        std::function<void()> preferences;
     };
 
     explicit QtPlatform(TfrmGL& window);
@@ -49,6 +50,7 @@ public:
     void showResultsDialog() override { runModal(dialogs_.results); }
     void showAboutDialog() override { runModal(dialogs_.about); }
     void showHowToPlay() override { runModal(dialogs_.howToPlay); }
+    void showPreferences() override { runModal(dialogs_.preferences); }
     void closeMainWindow() override;
     // Heard once a player is set; silent before and without one.
     void playCue(Cue cue) override;

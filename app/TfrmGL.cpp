@@ -12,11 +12,12 @@
 
 #include "FirstExposure.h"
 #include "FormPlacement.h"
-#include "KeyCodes.h"
+#include "KeyNames.h"
 #include "OpenDialogs.h"
 #include "game/RandomGenerator.h"
 #include "view/ContextFormat.h"
 #include "view/FrameDrawing.h"
+#include "view/HighContrastMarker.h"
 #include "view/LandingGuideDrawing.h"
 #include "view/Picking.h"
 #include "view/Scene.h"
@@ -152,6 +153,12 @@ void TfrmGL::setGuideShown(bool shown) {
     frames_.frameWanted();
 }
 
+void TfrmGL::setMarkerHighContrast(bool highContrast) {
+    if (highContrast == markerHighContrast_) return;
+    markerHighContrast_ = highContrast;
+    frames_.frameWanted();
+}
+
 ScoreValues TfrmGL::scoreOf(const FramePicture& picture) const {
     return {picture.Bonus, picture.GameSeconds, bestBonus_ ? bestBonus_() : std::nullopt};
 }
@@ -214,9 +221,10 @@ void TfrmGL::paintFrame() {
     if (sceneReady_) {
         DrawFrame(picture_);
         if (guideShown_) DrawLandingGuide(picture_);
+        if (markerHighContrast_) DrawHighContrastMarker(picture_);
         if (picture_.Paused) pauseSign_.Draw();
         if (scoreShown_) scoreDisplay_.Draw(scoreOf(picture_), deviceSize());
-        noticeSign_.Draw(notice_);
+        noticeSign_.Draw(notice_, game_.choices().Volume);
     } else {
         clearToBackground();
     }
@@ -293,10 +301,10 @@ void TfrmGL::moveEvent(QMoveEvent*) {
 
 void TfrmGL::keyPressEvent(QKeyEvent* event) {
     // Auto-repeated presses count like any other: each one shifts the pile.
-    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+    // A key the player added to an action reaches the rules as its own key.
     const bool heldRepeat =
         keyRepeats_.heldRepeat(event->key(), event->isAutoRepeat(), event->timestamp());
-    game_.MainWindowKeyDown(virtualKeyCode(event->key()), control, heldRepeat);
+    game_.PlayerKeyDown(PressedKey(*event).stroke(), heldRepeat);
 }
 
 void TfrmGL::applicationStateChanged(Qt::ApplicationState state) {

@@ -54,9 +54,11 @@ public:
     void showNotice(Notice notice);
     void setScoreShown(bool shown);
     void setGuideShown(bool shown);
+    void setMarkerHighContrast(bool highContrast);
     Notice notice() const { return notice_; }
     bool scoreShown() const { return scoreShown_; }
     bool guideShown() const { return guideShown_; }
+    bool markerHighContrast() const { return markerHighContrast_; }
     // Fills the screen with the game, or gives the window back its size and
     // place, as the player asks (see FullScreenFollower).
     void setFullScreen(bool fullScreen) { fullScreen_.playerWants(fullScreen); }
@@ -127,6 +129,7 @@ private:
     Notice notice_ = Notice::None;
     bool scoreShown_ = false;
     bool guideShown_ = false;
+    bool markerHighContrast_ = false;
     ScoreDisplay scoreDisplay_;
     std::function<std::optional<int32_t>()> bestBonus_;
     KeyRepeats keyRepeats_;

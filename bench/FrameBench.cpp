@@ -88,8 +88,9 @@ FrameFigures measureFrames(const QString& runtimeDir) {
     const std::array<QPoint, 4> figureCells = flyingFigureCells(window.game().state());
 
     warmUpAndCheck(window, figureCells);
-    // What a frame shows beyond the rules: nothing, the score, the guide.
-    enum Extra { None, Score, Guide, ExtraCount };
+    // What a frame shows beyond the rules: nothing, the score, the guide,
+    // the high-contrast marker.
+    enum Extra { None, Score, Guide, Marker, ExtraCount };
     std::array<std::vector<double>, ExtraCount> game;
     std::vector<double> bare;
     for (int round = 0; round < Rounds; ++round) {
@@ -99,12 +100,14 @@ FrameFigures measureFrames(const QString& runtimeDir) {
             const int extra = (round + turn) % ExtraCount;
             window.setScoreShown(extra == Score);
             window.setGuideShown(extra == Guide);
+            window.setMarkerHighContrast(extra == Marker);
             game[static_cast<std::size_t>(extra)].push_back(timeGameFrames(window));
         }
         bare.push_back(timeBareFrames(window, figureCells));
     }
     window.setScoreShown(false);
     window.setGuideShown(false);
+    window.setMarkerHighContrast(false);
 
     FrameFigures figures;
     figures.rounds = Rounds;
@@ -114,9 +117,11 @@ FrameFigures measureFrames(const QString& runtimeDir) {
     figures.gameFrameMs = median(game[None]);
     figures.gameWithScoreMs = median(game[Score]);
     figures.gameWithGuideMs = median(game[Guide]);
+    figures.gameWithMarkerMs = median(game[Marker]);
     figures.bareFrameMs = median(bare);
     figures.scoreCostPercent = medianCostPercent(game[Score], game[None]);
     figures.guideCostPercent = medianCostPercent(game[Guide], game[None]);
+    figures.markerCostPercent = medianCostPercent(game[Marker], game[None]);
     figures.guideAloneMs = timeGuideAlone(window);
     return figures;
 }

@@ -48,6 +48,8 @@ void printFrames(const FrameFigures& frames) {
                 frames.gameWithScoreMs);
     std::printf("frame, game with the landing guide shown:               median %.3f ms\n",
                 frames.gameWithGuideMs);
+    std::printf("frame, game with the high-contrast marker:              median %.3f ms\n",
+                frames.gameWithMarkerMs);
     std::printf("frame, bare (400 x list 2, 4 x list 1, clear, swap):     median %.3f ms\n",
                 frames.bareFrameMs);
     std::printf("  (%d interleaved rounds of %d frames each, glFinish in every round)\n",
@@ -63,6 +65,9 @@ void printFrameRatios(const FrameFigures& frames) {
         " drawn alone %.3f ms, %.2f %% of the frame\n",
         frames.guideCostPercent, frames.guideAloneMs,
         100.0 * frames.guideAloneMs / frames.gameFrameMs);
+    std::printf(
+        "high-contrast marker cost: %+.1f %% of the frame (median of the rounds' own ratios)\n",
+        frames.markerCostPercent);
 }
 
 void printStartups(const StartupFigures& startups) {

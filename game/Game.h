@@ -9,6 +9,7 @@
 #include "MenuCommands.h"
 #include "Platform.h"
 #include "PlayerChoices.h"
+#include "PlayerKeys.h"
 
 namespace kuvaro {
 
@@ -55,6 +56,15 @@ public:
     // auto-repeated pause key leaves the pause as it found it, so that a key
     // held down does not make the game flicker in and out of the pause.
     void MainWindowKeyDown(uint16_t key, bool control, bool autoRepeat);
+    // A key pressed on the main window, as the window reads it: a key the
+    // player added to an action reaches MainWindowKeyDown as the action's own
+    // key, any other as itself.
+    void PlayerKeyDown(const KeyStroke& stroke, bool autoRepeat);
+    // A key pressed in the preferences window while it holds the game
+    // paused: the keys of the choices it shows (M, S, G, F11, '-' and '+',
+    // and the keys added to them) act as on the main window, alone, as in a
+    // pause. Whether the key was one of them; any other is the window's own.
+    bool PreferencesKeyDown(const KeyStroke& stroke, bool autoRepeat);
 
     // The program is no longer the active application: the game pauses,
     // unless the demo runs (it is meant to run unattended) or one of the
@@ -67,6 +77,9 @@ public:
     // The player's choices, as the program remembered them, for this run.
     void SetChoices(const PlayerChoices& choices) { choices_ = choices; }
     const PlayerChoices& choices() const { return choices_; }
+    // The player changed choices in the preferences window: they act at once
+    // and are remembered.
+    void ChangeChoices(const PlayerChoices& choices);
     // The tick that takes a notice off the board again once its time is up.
     void TimerNoticeTimer();
     // The very first start: which keys show the keys and how to play, for
@@ -108,15 +121,20 @@ private:
     void cue(Cue cue);
 
     // The player's choice keys: M (sound), S (score display), G (landing
-    // guide), H (how to play), F11 (full screen) and Escape (out of full
-    // screen). Each acts after the key's own handling; while the game is
-    // paused it acts alone and the pause holds.
-    bool isChoiceKey(uint16_t key) const;
+    // guide), H (how to play), F11 (full screen), Escape (out of full
+    // screen), '-' and '+' (the volume) and Ctrl+, (the preferences). Each
+    // acts after the key's own handling; while the game is paused it acts
+    // alone and the pause holds.
+    bool isChoiceKey(uint16_t key, bool control) const;
     void runChoiceKey(uint16_t key);
     void toggleSound();
-    // Opens "How to play" with the game paused as P pauses it; when it
-    // closes the game plays on, or stays paused if it was before.
-    void showHowToPlay();
+    // A step of the volume up or down; the sound comes on with it, as the
+    // desktop's own volume keys do.
+    void stepVolume(int32_t step);
+    // Opens "How to play" or the preferences with the game paused as P
+    // pauses it; when it closes the game plays on, or stays paused if it was
+    // before.
+    void showPausedDialog(void (Platform::*show)());
     void showNotice(Notice notice, int32_t seconds);
 
     // Menu commands

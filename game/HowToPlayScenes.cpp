@@ -25,6 +25,7 @@ public:
     void showResultsDialog() override {}
     void showAboutDialog() override {}
     void showHowToPlay() override {}
+    void showPreferences() override {}
     void closeMainWindow() override {}
     void playCue(Cue) override {}
     void choicesChanged(const PlayerChoices&) override {}

@@ -26,6 +26,12 @@ constexpr uint16_t VK_F11 = 122;
 constexpr uint16_t VK_G = 'G';
 constexpr uint16_t VK_H = 'H';
 
+// The volume keys, '-' and '+' ('=' shares the key of '+'), and the comma of
+// Ctrl+, (the preferences), by their usual desktop codes.
+constexpr uint16_t VK_OEM_PLUS = 187;
+constexpr uint16_t VK_OEM_COMMA = 188;
+constexpr uint16_t VK_OEM_MINUS = 189;
+
 constexpr bool isPauseKey(uint16_t key) {
     return key == VK_P || key == VK_PAUSE;
 }

@@ -19,7 +19,7 @@ std::size_t slotOf(GameTimer timer) {
 
 void Game::MainWindowKeyDown(uint16_t key, bool control, bool autoRepeat) {
     // A held choice key would flip its choice back and forth.
-    const bool choiceKey = isChoiceKey(key) && !control;
+    const bool choiceKey = isChoiceKey(key, control);
     if (choiceKey && state_.Paused) {
         if (!autoRepeat) runChoiceKey(key);
         return;

@@ -57,6 +57,9 @@ public:
     virtual void showAboutDialog() = 0;    // FormA
     // "How to play", beyond the rules, on the player's request.
     virtual void showHowToPlay() = 0;
+    // The player's preferences, on the player's request: every choice, the
+    // volume and the keys the player added.
+    virtual void showPreferences() = 0;
 
     // Closes the main window, which ends the program.
     virtual void closeMainWindow() = 0;

@@ -1,18 +1,25 @@
-// The player's choices beyond the rules: sound, the score display, the
-// landing guide, "How to play" and full screen, and the notices below the
-// board.
+// The player's choices beyond the rules: sound and its volume, the score
+// display, the landing guide, "How to play", the preferences and full
+// screen, and the notices below the board.
+#include <algorithm>
+
 #include "Game.h"
 #include "Keys.h"
 
 namespace kuvaro {
 
-bool Game::isChoiceKey(uint16_t key) const {
+bool Game::isChoiceKey(uint16_t key, bool control) const {
+    // With Control the letters are just keys, and the comma opens the
+    // preferences.
+    if (control) return isPreferencesKey(key, control);
     switch (key) {
         case VK_M:
         case VK_S:
         case VK_G:
         case VK_H:
         case VK_F11:
+        case VK_OEM_MINUS:
+        case VK_OEM_PLUS:
             return true;
         case VK_ESCAPE:
             // Otherwise it is just a key, as any other.
@@ -36,13 +43,22 @@ void Game::runChoiceKey(uint16_t key) {
             platform_.choicesChanged(choices_);
             break;
         case VK_H:
-            showHowToPlay();
+            showPausedDialog(&Platform::showHowToPlay);
+            break;
+        case VK_OEM_COMMA:
+            showPausedDialog(&Platform::showPreferences);
             break;
         case VK_F11:
             platform_.showFullScreen(!platform_.isFullScreen());
             break;
         case VK_ESCAPE:
             platform_.showFullScreen(false);
+            break;
+        case VK_OEM_MINUS:
+            stepVolume(-PlayerChoices::VolumeStep);
+            break;
+        case VK_OEM_PLUS:
+            stepVolume(PlayerChoices::VolumeStep);
             break;
         default:
             break;
@@ -55,12 +71,24 @@ void Game::toggleSound() {
     showNotice(choices_.SoundOn ? Notice::SoundOn : Notice::SoundOff, 1);
 }
 
-void Game::showHowToPlay() {
+void Game::stepVolume(int32_t step) {
+    choices_.Volume = std::clamp(choices_.Volume + step, 0, 100);
+    choices_.SoundOn = true;
+    platform_.choicesChanged(choices_);
+    showNotice(Notice::Volume, 1);
+}
+
+void Game::ChangeChoices(const PlayerChoices& choices) {
+    choices_ = choices;
+    platform_.choicesChanged(choices_);
+}
+
+void Game::showPausedDialog(void (Platform::*show)()) {
     const bool wasPaused = state_.Paused;
     beginPause();
     {
         const DialogScope open(openDialogs_);
-        platform_.showHowToPlay();
+        (platform_.*show)();
     }
     if (wasPaused) return;
     endPause();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "results/ResultsLines.h"
+#include "results/TrustedPath.h"
 
 namespace kuvaro {
 
@@ -22,8 +23,10 @@ int RegularFileError(int fd) {
 }  // namespace
 
 ResultsLines ReadResultsFile(const std::string& path, std::size_t maxLines) {
+    std::string target;
+    if (const int error = FollowTrustedLinks(path, target); error != 0) return {{}, error};
     // Non-blocking so that opening a pipe cannot hang before it is refused.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) return {{}, errno};
     ResultsLines result;
     if (const int error = RegularFileError(fd); error != 0) {

@@ -1,23 +1,15 @@
 #include "results/SaveTarget.h"
 
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "results/TrustedPath.h"
+
 namespace kuvaro {
 
 namespace {
-
-// As many links as the system itself follows in one path.
-constexpr int kMostLinksFollowed = 40;
-
-std::string DirectoryOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
 
 int RefusalOf(mode_t mode) {
     return S_ISDIR(mode) ? EISDIR : EACCES;
@@ -34,22 +26,8 @@ FileDescriptor OpenForWriting(const std::string& path, bool& readable) {
 
 }  // namespace
 
-int FollowLinks(const std::string& path, std::string& target) {
-    target = path;
-    for (int followed = 0; followed <= kMostLinksFollowed; ++followed) {
-        struct stat status {};
-        if (::lstat(target.c_str(), &status) != 0) return errno == ENOENT ? 0 : errno;
-        if (!S_ISLNK(status.st_mode)) return 0;
-        std::error_code error;
-        const std::string link = std::filesystem::read_symlink(target, error).native();
-        if (error) return error.value();
-        target = !link.empty() && link.front() == '/' ? link : DirectoryOf(target) + link;
-    }
-    return ELOOP;
-}
-
 int OpenSaveTarget(const std::string& path, SaveTarget& target) {
-    if (const int error = FollowLinks(path, target.path); error != 0) return error;
+    if (const int error = FollowTrustedLinks(path, target.path); error != 0) return error;
     // Looked at before it is opened: opening a pipe or a device may block or
     // act on the device.
     struct stat status {};

@@ -18,11 +18,6 @@ struct SaveTarget {
     mode_t mode = 0;          // that file's permissions
 };
 
-// Follows the symbolic links of path (a relative link from the directory that
-// holds it) to the name they end at, which may not exist yet. Gives 0 or an
-// error number (ELOOP for links that lead on and on).
-int FollowLinks(const std::string& path, std::string& target);
-
 // Finds the target of a save of path and opens the file already there for
 // writing, which proves that it may be written, and for reading where it may
 // be read. Gives 0 or an error number:

@@ -237,4 +237,18 @@ TrustedPath FindTrustedPath(const std::string& path, MissingFolders folders) {
     return PathWalk(path, folders).Walk();
 }
 
+int FollowTrustedLinks(const std::string& path, std::string& target) {
+    std::error_code ignored;
+    const TrustedPath place =
+        FindTrustedPath(std::filesystem::absolute(path, ignored), MissingFolders::Leave);
+    if (place.error != 0) return place.error;
+    // Another user's link, or a folder others may change, is no place of the
+    // player's to read or write, even for a game run as root.
+    if (place.refusal != PathRefusal::None) return EACCES;
+    // A folder on the way is missing.
+    if (place.path.empty()) return ENOENT;
+    target = place.path;
+    return 0;
+}
+
 }  // namespace kuvaro

@@ -50,4 +50,10 @@ enum class MissingFolders { Leave, Make };
 // gives a missing file.
 TrustedPath FindTrustedPath(const std::string& path, MissingFolders folders);
 
+// The name that path (absolute, or from the working folder) ends at by the
+// rules above, which may not exist yet, for a file opened by that name at
+// once. Gives 0 or an error number: EACCES where a rule refuses, ELOOP for
+// links that lead on and on, ENOENT for a missing folder on the way.
+int FollowTrustedLinks(const std::string& path, std::string& target);
+
 }  // namespace kuvaro

@@ -90,6 +90,14 @@
         <source>The first release: the game, its results table, and packages for the desktop.</source>
         <translation>Ensimmäinen julkaisu: peli, sen tulostaulukko ja paketit työpöydälle.</translation>
     </message>
+    <message>
+        <source>Ctrl+, opens the preferences: every choice in one window, the volume, a key of your own for each action, and a high-contrast marker that stands out for every kind of colour vision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- and + turn the volume down or up</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChoicesFile</name>
@@ -356,6 +364,61 @@ tiedostoon stat.txt tai asennetulla pelillä kansioon ~/.local/share/kuvaro/.</t
         <source>Keys</source>
         <translation>Näppäimet</translation>
     </message>
+    <message>
+        <source>the volume down or up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ctrl+,&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preferences: every choice, the volume and keys of your own</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Kept for the game: %1 starts a new game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept for the game: %1 quits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept for the game: %1 opens About.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept for the game: %1 is the game&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 alone is no key to play with: hold it with another key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This key types nothing the game can name: choose another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken: %1 is the key of “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken: %1 is already added to “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept for the game: %1 opens the preferences.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept for the game: %1 changes the volume.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -396,6 +459,10 @@ tiedostoon stat.txt tai asennetulla pelillä kansioon ~/.local/share/kuvaro/.</t
     <message>
         <source>P: the keys    H: how to play</source>
         <translation>P: näppäimet    H: peliohjeet</translation>
+    </message>
+    <message>
+        <source>Volume %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -464,6 +531,14 @@ tiedostoon stat.txt tai asennetulla pelillä kansioon ~/.local/share/kuvaro/.</t
         <source>Paused</source>
         <translation>Tauko</translation>
     </message>
+    <message>
+        <source>Ctrl+,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -486,6 +561,97 @@ tiedostoon stat.txt tai asennetulla pelillä kansioon ~/.local/share/kuvaro/.</t
     <message>
         <source>picture size %1 is not usable</source>
         <translation>kuvakoko %1 ei ole käyttökelpoinen</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerActions</name>
+    <message>
+        <source>Shift the pile left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift the pile up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift the pile right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift the pile down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished">Välilyönti</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P, Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound on or off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landing guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F11, Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation type="unfinished">Peliohjeet</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -591,6 +757,112 @@ tiedostoon stat.txt tai asennetulla pelillä kansioon ~/.local/share/kuvaro/.</t
     <message>
         <source>Cannot show the game: %1</source>
         <translation>Peliä ei voi näyttää: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvaro::KeyField</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvaro::PreferencesDialog</name>
+    <message>
+        <source>&amp;Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;core display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Landing guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High-contrast &amp;marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Restore defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Sulje</translation>
+    </message>
+    <message>
+        <source>Choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys of your own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From its next start the game speaks the system&apos;s language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From its next start the game speaks %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Action&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Its key&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your key&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your key for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 added to “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” has only its own key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every choice is back as the game first had it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press a field under “Your key”, then the key. Backspace there takes it away.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

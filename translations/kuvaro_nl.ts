@@ -90,6 +90,14 @@
         <source>The first release: the game, its results table, and packages for the desktop.</source>
         <translation>De eerste uitgave: het spel, de resultatentabel en pakketten voor de desktop.</translation>
     </message>
+    <message>
+        <source>Ctrl+, opens the preferences: every choice in one window, the volume, a key of your own for each action, and a high-contrast marker that stands out for every kind of colour vision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- and + turn the volume down or up</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChoicesFile</name>
@@ -356,6 +364,61 @@ of, bij een geïnstalleerd spel, in ~/.local/share/kuvaro/.</translation>
         <source>Keys</source>
         <translation>Toetsen</translation>
     </message>
+    <message>
+        <source>the volume down or up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ctrl+,&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preferences: every choice, the volume and keys of your own</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Kept for the game: %1 starts a new game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept for the game: %1 quits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept for the game: %1 opens About.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept for the game: %1 is the game&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 alone is no key to play with: hold it with another key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This key types nothing the game can name: choose another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken: %1 is the key of “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken: %1 is already added to “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept for the game: %1 opens the preferences.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept for the game: %1 changes the volume.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -396,6 +459,10 @@ of, bij een geïnstalleerd spel, in ~/.local/share/kuvaro/.</translation>
     <message>
         <source>P: the keys    H: how to play</source>
         <translation>P: de toetsen    H: hoe speel je</translation>
+    </message>
+    <message>
+        <source>Volume %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -464,6 +531,14 @@ of, bij een geïnstalleerd spel, in ~/.local/share/kuvaro/.</translation>
         <source>Paused</source>
         <translation>Gepauzeerd</translation>
     </message>
+    <message>
+        <source>Ctrl+,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -486,6 +561,97 @@ of, bij een geïnstalleerd spel, in ~/.local/share/kuvaro/.</translation>
     <message>
         <source>picture size %1 is not usable</source>
         <translation>afbeeldingsgrootte %1 is niet bruikbaar</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerActions</name>
+    <message>
+        <source>Shift the pile left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift the pile up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift the pile right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift the pile down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished">Spatie</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P, Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound on or off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landing guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F11, Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation type="unfinished">Hoe speel je</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -591,6 +757,112 @@ of, bij een geïnstalleerd spel, in ~/.local/share/kuvaro/.</translation>
     <message>
         <source>Cannot show the game: %1</source>
         <translation>Het spel kan niet worden getoond: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvaro::KeyField</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvaro::PreferencesDialog</name>
+    <message>
+        <source>&amp;Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;core display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Landing guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High-contrast &amp;marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Restore defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Sluiten</translation>
+    </message>
+    <message>
+        <source>Choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys of your own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From its next start the game speaks the system&apos;s language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From its next start the game speaks %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Action&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Its key&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your key&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your key for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 added to “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” has only its own key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every choice is back as the game first had it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press a field under “Your key”, then the key. Backspace there takes it away.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -22,7 +22,7 @@ struct KeyLine {
 };
 
 // Two columns: the game's own keys on the left, the commands on the right.
-constexpr std::array<KeyLine, 11> KeyLines = {{
+constexpr std::array<KeyLine, 12> KeyLines = {{
     {QT_TRANSLATE_NOOP("PauseSign", "Arrows"), QT_TRANSLATE_NOOP("PauseSign", "move the pile")},
     {QT_TRANSLATE_NOOP("PauseSign", "Space"), QT_TRANSLATE_NOOP("PauseSign", "turns the figure")},
     {"P", QT_TRANSLATE_NOOP("PauseSign", "plays on")},
@@ -34,6 +34,7 @@ constexpr std::array<KeyLine, 11> KeyLines = {{
     {QT_TRANSLATE_NOOP("PauseSign", "Ctrl+N"), QT_TRANSLATE_NOOP("PauseSign", "new game")},
     {"F1", QT_TRANSLATE_NOOP("PauseSign", "about")},
     {QT_TRANSLATE_NOOP("PauseSign", "Ctrl+Q"), QT_TRANSLATE_NOOP("PauseSign", "quit")},
+    {QT_TRANSLATE_NOOP("PauseSign", "Ctrl+,"), QT_TRANSLATE_NOOP("PauseSign", "preferences")},
 }};
 constexpr int KeyRows = 6;
 

@@ -54,6 +54,10 @@ void Take(const NumberChoice& choice, std::string_view text, PlayerChoices& choi
     }
 }
 
+void Take(const KeyNameChoice& choice, std::string_view text, PlayerChoices& choices) {
+    choices.Keys[indexOf(choice.action)] = std::string(text);
+}
+
 bool IsWord(std::string_view text, std::size_t longest) {
     return text.size() <= longest && std::all_of(text.begin(), text.end(), [](char c) {
                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
@@ -71,6 +75,10 @@ std::string TextOf(const SwitchChoice& choice, const PlayerChoices& choices) {
 
 std::string TextOf(const NumberChoice& choice, const PlayerChoices& choices) {
     return std::to_string(choices.*choice.field);
+}
+
+std::string TextOf(const KeyNameChoice& choice, const PlayerChoices& choices) {
+    return choices.Keys[indexOf(choice.action)];
 }
 
 std::string TextOf(const WordChoice& choice, const PlayerChoices& choices) {

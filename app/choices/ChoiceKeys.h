@@ -23,6 +23,12 @@ struct NumberChoice {
     int32_t highest;
 };
 
+// A text, kept as it stands: the key a player added to an action, by the
+// key's portable name. Whether the game can use it is for the program to say.
+struct KeyNameChoice {
+    PlayerAction action;
+};
+
 // A short word of letters, digits and "_-.@" (a language's name); any other
 // text leaves the choice as it was.
 struct WordChoice {
@@ -35,7 +41,7 @@ struct WordChoice {
 struct ChoiceKey {
     std::string_view group;
     std::string_view name;
-    std::variant<SwitchChoice, NumberChoice, WordChoice> choice;
+    std::variant<SwitchChoice, NumberChoice, KeyNameChoice, WordChoice> choice;
 };
 
 // Every choice the file keeps. A new choice is one more line here; Load,
@@ -45,7 +51,19 @@ inline constexpr ChoiceKey kChoiceKeys[] = {
     {"sound", "volume", NumberChoice{&PlayerChoices::Volume, 0, 100}},
     {"display", "score", SwitchChoice{&PlayerChoices::ScoreShown}},
     {"display", "guide", SwitchChoice{&PlayerChoices::GuideShown}},
+    {"display", "high-contrast-marker", SwitchChoice{&PlayerChoices::MarkerHighContrast}},
     {"display", "language", WordChoice{&PlayerChoices::Language, 15}},
+    {"keys", "shift-left", KeyNameChoice{PlayerAction::ShiftLeft}},
+    {"keys", "shift-up", KeyNameChoice{PlayerAction::ShiftUp}},
+    {"keys", "shift-right", KeyNameChoice{PlayerAction::ShiftRight}},
+    {"keys", "shift-down", KeyNameChoice{PlayerAction::ShiftDown}},
+    {"keys", "turn", KeyNameChoice{PlayerAction::Turn}},
+    {"keys", "pause", KeyNameChoice{PlayerAction::Pause}},
+    {"keys", "sound", KeyNameChoice{PlayerAction::Sound}},
+    {"keys", "score", KeyNameChoice{PlayerAction::Score}},
+    {"keys", "guide", KeyNameChoice{PlayerAction::Guide}},
+    {"keys", "full-screen", KeyNameChoice{PlayerAction::FullScreen}},
+    {"keys", "how-to-play", KeyNameChoice{PlayerAction::HowToPlay}},
 };
 
 // The choices that the values give over base: a value the game cannot read

@@ -124,7 +124,9 @@ QString Translations::Text(const char* context, const char* source, int n) {
 
 QString LanguageNativeName(const std::string& language) {
     const QLocale locale(QString::fromStdString(language));
+    // Capitalised as the first word of a line in a list of languages.
     QString name = locale.nativeLanguageName();
+    if (!name.isEmpty()) name[0] = name[0].toUpper();
     if (language.find('_') != std::string::npos)
         name += QStringLiteral(" (") + locale.nativeTerritoryName() + QLatin1Char(')');
     return name;

@@ -13,6 +13,7 @@
 #include "ExitDeadline.h"
 #include "ModalBoxes.h"
 #include "WindowSystem.h"
+#include "app/GamePreferences.h"
 #include "app/LessonPictures.h"
 #include "app/PlayerSettings.h"
 #include "app/language/LanguageChoice.h"
@@ -93,6 +94,7 @@ void KuvaroProgram::createDialogs(const RuntimePaths& paths) {
         [window](const FramePicture& picture, bool withGuide, const CellArea& area, int side) {
             return DrawLessonPicture(*window, picture, withGuide, area, side);
         });
+    Preferences_ = MakePreferencesDialog(*window);
     frmGL_->setBestBonusSource([this] { return BestBonus(FormR_->table()); });
 }
 
@@ -102,6 +104,7 @@ void KuvaroProgram::connectDialogs() {
     dialogs.results = [this] { showResultsModally(); };
     dialogs.about = [this] { FormA_->exec(); };
     dialogs.howToPlay = [this] { HowToPlay_->exec(); };
+    dialogs.preferences = [this] { Preferences_->exec(); };
     frmGL_->platform().setDialogs(std::move(dialogs));
 }
 

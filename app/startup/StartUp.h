@@ -6,6 +6,7 @@
 #include "RuntimePaths.h"
 #include "app/About.h"
 #include "app/HowToPlay.h"
+#include "app/PreferencesDialog.h"
 #include "app/TfrmGL.h"
 #include "results/dialogs/NameDialog.h"
 #include "results/dialogs/ResultsDialog.h"
@@ -32,6 +33,7 @@ public:
     TFormInputName& FormInputName() { return *FormInputName_; }
     TFormR& FormR() { return *FormR_; }
     HowToPlayDialog& HowToPlay() { return *HowToPlay_; }
+    PreferencesDialog& Preferences() { return *Preferences_; }
 
 private:
     KuvaroProgram() = default;
@@ -48,6 +50,7 @@ private:
     std::unique_ptr<TFormInputName> FormInputName_;
     std::unique_ptr<TFormR> FormR_;
     std::unique_ptr<HowToPlayDialog> HowToPlay_;
+    std::unique_ptr<PreferencesDialog> Preferences_;
 };
 
 // The whole program: masks floating-point traps, starts the application and

@@ -3,8 +3,10 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
 namespace kuvaro {
@@ -59,6 +61,13 @@ void PlaceBesideMainWindow(QWidget& dialog, const QWindow* mainWindow) {
     if (!mainWindow) return;
     // QWidget::move places a window by its outer frame, as framePosition does.
     dialog.move(mainWindow->framePosition() + kOffsetFromMainWindow);
+}
+
+void ResizeWithinScreen(QWidget& dialog, QSize asked, const QWindow* mainWindow) {
+    const QScreen* screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen();
+    // Room for the window's frame and the desktop's panels.
+    const QSize room = screen ? screen->availableGeometry().size() - QSize(80, 100) : QSize();
+    dialog.resize(asked.boundedTo(room));
 }
 
 void KeepAboveMainWindow(QWidget& dialog, QWindow* mainWindow) {

@@ -37,6 +37,10 @@ void SetEmptyCaption(QWidget& dialog);
 // the tests) leaves the dialog where it is.
 void PlaceBesideMainWindow(QWidget& dialog, const QWindow* mainWindow);
 
+// Gives the dialog the size asked for where the main window's screen (the
+// primary screen without one) has room, and less where it has not.
+void ResizeWithinScreen(QWidget& dialog, QSize asked, const QWindow* mainWindow);
+
 // Keeps the dialog above the main window (a plain QWindow, so no widget
 // parent). No main window leaves the dialog on its own.
 void KeepAboveMainWindow(QWidget& dialog, QWindow* mainWindow);

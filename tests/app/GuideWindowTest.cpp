@@ -73,13 +73,6 @@ protected:
         }
         return area;
     }
-    std::vector<float> depthOfLastFrame() {
-        window().makeCurrent();
-        std::vector<float> depth(static_cast<std::size_t>(deviceHeight() * deviceHeight()));
-        glReadPixels(0, 0, deviceHeight(), deviceHeight(), GL_DEPTH_COMPONENT, GL_FLOAT,
-                     depth.data());
-        return depth;
-    }
     // Figure steps until the figure has landed; the board's new blocks.
     std::vector<BoardCell> letItLand() {
         std::vector<BoardCell> before;

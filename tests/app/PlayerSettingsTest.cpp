@@ -56,12 +56,18 @@ TEST_F(PlayerSettingsTest, TheFileLiesInThePlayersConfigurationFolder) {
 }
 
 TEST_F(PlayerSettingsTest, ChoicesSavedAreReadBackAtOnceAndFromTheFile) {
-    const PlayerChoices chosen{.SoundOn = false, .Volume = 35, .ScoreShown = true};
+    PlayerChoices chosen{
+        .SoundOn = false, .Volume = 35, .ScoreShown = true, .MarkerHighContrast = true};
+    chosen.Keys[indexOf(PlayerAction::Turn)] = ",";
+    chosen.Keys[indexOf(PlayerAction::ShiftLeft)] = "Num+4";
     EXPECT_TRUE(PlayerSettings::Save(chosen));
     EXPECT_EQ(PlayerSettings::Load(), chosen) << "before the file has them";
     ASSERT_TRUE(PlayerSettings::FinishSaving(5s));
     EXPECT_EQ(readFile(),
-              "[display]\nguide=false\nlanguage=\nscore=true\n\n[sound]\non=false\nvolume=35\n");
+              "[display]\nguide=false\nhigh-contrast-marker=true\nlanguage=\nscore=true\n\n"
+              "[keys]\nfull-screen=\nguide=\nhow-to-play=\npause=\nscore=\nshift-down=\n"
+              "shift-left=Num+4\nshift-right=\nshift-up=\nsound=\nturn=\",\"\n\n"
+              "[sound]\non=false\nvolume=35\n");
     EXPECT_EQ(PlayerSettings::Load(), chosen);
 }
 
@@ -88,6 +94,21 @@ TEST_F(PlayerSettingsTest, AFileThatCannotBeWrittenKeepsTheChoiceForTheRun) {
     ASSERT_TRUE(QDir().rmdir(filePath()));
     EXPECT_TRUE(PlayerSettings::FinishSaving(5s));
     EXPECT_TRUE(readFile().contains("on=false"));
+}
+
+// A key the game cannot read, or may not use (a key of its own, one given to
+// two actions, a command's), is passed over; the rest are read in their
+// usual spelling.
+TEST_F(PlayerSettingsTest, OnlyTheKeysTheGameCanUseAreRead) {
+    writeFile(
+        "[keys]\nshift-left=no such key\nshift-up=Left\nshift-right=ctrl+d\n"
+        "shift-down=Ctrl+D\nturn=Ctrl+N\npause=Shift\nsound=\"Ctrl+,\"\nscore=num+8\n"
+        "guide=-\nfull-screen=Ctrl+K, Ctrl+L\nhow-to-play=F5\n");
+    AddedKeys usable;
+    usable[indexOf(PlayerAction::ShiftRight)] = "Ctrl+D";
+    usable[indexOf(PlayerAction::Score)] = "Num+8";
+    usable[indexOf(PlayerAction::HowToPlay)] = "F5";
+    EXPECT_EQ(PlayerSettings::Load().Keys, usable);
 }
 
 TEST_F(PlayerSettingsTest, ASpoiltFileGivesTheDefaultsAndTakesTheNextSave) {

@@ -96,6 +96,13 @@ QImage ProgramFixture::lastFrame() {
     return image.mirrored();
 }
 
+std::vector<float> ProgramFixture::depthOfLastFrame() {
+    window().makeCurrent();
+    std::vector<float> depth(static_cast<std::size_t>(deviceHeight() * deviceHeight()));
+    glReadPixels(0, 0, deviceHeight(), deviceHeight(), GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+    return depth;
+}
+
 int ProgramFixture::deviceHeight() {
     return qRound(window().height() * window().devicePixelRatio());
 }

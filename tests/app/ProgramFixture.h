@@ -5,6 +5,7 @@
 #include <QImage>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "RuntimeCopy.h"
 #include "app/startup/StartUp.h"
@@ -44,6 +45,8 @@ protected:
     // The frame the window drew last, once a frame asked for has come,
     // read back without drawing anything.
     QImage lastFrame();
+    // The depth buffer of the last frame, as a press picks from it.
+    std::vector<float> depthOfLastFrame();
 
     // Runs the application's main loop, as the program does, with action
     // given from inside it; returns the loop's exit status, or -1 when it did

@@ -2,12 +2,17 @@
 // sink the test records (tests/app/on_private_pulse.sh). An arrow that moves
 // the pile, one that is refused and a Space are heard as their own cues, in
 // that order; with the sound off the same keys are not heard, also after a
-// restart; a burst of presses leaves no queue of sound behind it.
+// restart; a burst of presses leaves no queue of sound behind it; the
+// preferences' volume slider is heard at the level it was moved to.
+#include <QApplication>
 #include <QFile>
+#include <QSlider>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
+#include "ModalCloser.h"
 #include "MonitorRecording.h"
 #include "ProgramFixture.h"
 #include "SoundEvents.h"
@@ -15,6 +20,7 @@
 #include "app/PlayerSettings.h"
 #include "app/sound/CueSoundBank.h"
 #include "app/sound/WaveSamples.h"
+#include "game/DialogInputGuard.h"
 
 namespace kuvaro {
 namespace {
@@ -216,6 +222,64 @@ INSTANTIATE_TEST_SUITE_P(Cues, CueLoudnessTest,
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+// A key on the preferences' volume slider, and the level it leaves.
+struct SliderCase {
+    const char* name;
+    Qt::Key key;
+    int32_t level;
+};
+
+void PrintTo(const SliderCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class VolumeSliderSoundTest : public SoundWindowTest,
+                              public ::testing::WithParamInterface<SliderCase> {};
+
+// From the volume the game starts with, the key moves the slider; the sound
+// that follows is the turn's, its amplitude in proportion to the new level.
+TEST_P(VolumeSliderSoundTest, IsHeardAtTheNewLevel) {
+    ASSERT_NO_FATAL_FAILURE(waitUntilHeard());
+    std::vector<double> heard;
+    ModalCloser player([&](QDialog& opened) {
+        EXPECT_TRUE(QTest::qWaitFor([&opened] { return QApplication::activeWindow() == &opened; }));
+        QTest::qWait(static_cast<int>(DialogInputGuard::QuietMs) + 50);
+        auto* slider = opened.findChild<QSlider*>(QStringLiteral("Volume"));
+        MonitorRecording recording;
+        std::string whyNot;
+        if (slider == nullptr || !recording.start(whyNot)) {
+            ADD_FAILURE() << "no volume slider, or no recording: " << whyNot;
+            opened.reject();
+            return;
+        }
+        slider->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(slider, GetParam().key);
+        QTest::qWait(700);
+        heard = recording.stop();
+        EXPECT_EQ(slider->value(), GetParam().level);
+        opened.reject();
+    });
+    QTest::keyClick(&window(), Qt::Key_Comma, Qt::ControlModifier);
+    ASSERT_FALSE(heard.empty());
+
+    const std::vector<double> turn = CueWaveform(Cue::Turn);
+    ASSERT_FALSE(turn.empty());
+    if (GetParam().level == 0) {
+        EXPECT_EQ(LargestSample(heard), 0.0);
+        return;
+    }
+    const double expectedDb = peakDb(turn) + 20.0 * std::log10(GetParam().level / 100.0);
+    std::printf("%s: peak %.1f dBFS, expected %.1f dBFS\n", GetParam().name, peakDb(heard),
+                expectedDb);
+    EXPECT_NEAR(peakDb(heard), expectedDb, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, VolumeSliderSoundTest,
+                         ::testing::Values(SliderCase{"OneStepDown", Qt::Key_Left, 50},
+                                           SliderCase{"ToTheTop", Qt::Key_End, 100},
+                                           SliderCase{"ToSilence", Qt::Key_Home, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kuvaro

@@ -168,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"ResultsDialog", [](QtPlatform& platform) { platform.showResultsDialog(); },
                    "kuvaro::TFormR"},
         DialogCase{"AboutDialog", [](QtPlatform& platform) { platform.showAboutDialog(); },
-                   "kuvaro::TFormA"}),
+                   "kuvaro::TFormA"},
+        DialogCase{"Preferences", [](QtPlatform& platform) { platform.showPreferences(); },
+                   "kuvaro::PreferencesDialog"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // An error of the results file is told in a box over the results dialog,

@@ -1,6 +1,8 @@
 // The choices as the file holds them: what a file gives (the defaults for
 // whatever it lacks or holds in words the game does not write), every choice
-// written and read back, and a change that writes only what changed.
+// written and read back, and a change that writes only what changed. The
+// keys a player added are texts: the file keeps them as they stand, and the
+// program says which it can use.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -11,12 +13,23 @@ namespace kuvaro {
 
 void PrintTo(const PlayerChoices& c, std::ostream* out) {
     *out << "sound " << (c.SoundOn ? "on" : "off") << ", volume " << c.Volume << ", score "
-         << (c.ScoreShown ? "shown" : "hidden") << ", language \"" << c.Language << '"';
+         << (c.ScoreShown ? "shown" : "hidden") << ", guide " << (c.GuideShown ? "shown" : "hidden")
+         << ", marker " << (c.MarkerHighContrast ? "high contrast" : "plain") << ", language \""
+         << c.Language << "\", keys";
+    for (const std::string& key : c.Keys)
+        *out << " [" << key << "]";
 }
 
 namespace {
 
 const PlayerChoices Defaults{};
+
+PlayerChoices WithKeys(std::initializer_list<std::pair<PlayerAction, std::string>> keys) {
+    PlayerChoices choices;
+    for (const auto& [action, name] : keys)
+        choices.Keys[indexOf(action)] = name;
+    return choices;
+}
 
 PlayerChoices ChoicesIn(std::string_view text) {
     return ChoicesFrom(ReadIniValues(text));
@@ -56,6 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
                  Defaults},
         FileCase{"NumbersWithMoreThanDigits", "[sound]\nvolume=0x20\n", Defaults},
         FileCase{"ChoicesOutsideTheirGroups", "on=false\n[display]\nvolume=3\n", Defaults},
+        FileCase{"TheMarkerAndTheGuide",
+                 "[display]\nhigh-contrast-marker=true\nguide=TRUE\n",
+                 {.GuideShown = true, .MarkerHighContrast = true}},
+        FileCase{"AddedKeys",
+                 "[keys]\nshift-left=A\nturn=Ctrl+Space\nhow-to-play=\"Ctrl+,\"\n"
+                 "full-screen=Num+8\n",
+                 WithKeys({{PlayerAction::ShiftLeft, "A"},
+                           {PlayerAction::Turn, "Ctrl+Space"},
+                           {PlayerAction::HowToPlay, "Ctrl+,"},
+                           {PlayerAction::FullScreen, "Num+8"}})},
+        // Kept as they stand: the program tells which it can use.
+        FileCase{"KeyNamesTheGameCannotUse", "[keys]\npause=no such key\nsound=Left\n",
+                 WithKeys({{PlayerAction::Pause, "no such key"}, {PlayerAction::Sound, "Left"}})},
+        // A comma outside quotes would make the value a list.
+        FileCase{"AnUnquotedComma", "[keys]\nscore=Ctrl+,\n", Defaults},
         FileCase{"Language", "[display]\nlanguage=pt_BR\n", {.Language = "pt_BR"}},
         FileCase{"LanguageThatIsNoName", "[display]\nlanguage=de/../x y\n", Defaults},
         FileCase{"LanguageLongerThanAnyName", "[display]\nlanguage=abcdefghijklmnop\n", Defaults},
@@ -64,14 +92,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChoiceKeysTest, EveryChoiceWrittenReadsBackAsItWas) {
-    const PlayerChoices chosen{
-        .SoundOn = false, .Volume = 35, .ScoreShown = true, .Language = "fr"};
-    EXPECT_EQ(ChoicesFrom(ValuesOf(chosen)), chosen);
+    PlayerChoices chosen{.SoundOn = false,
+                         .Volume = 35,
+                         .ScoreShown = true,
+                         .GuideShown = true,
+                         .MarkerHighContrast = true,
+                         .Language = "fr"};
+    for (const PlayerAction action : PlayerActions)
+        chosen.Keys[indexOf(action)] = "Ctrl+Alt+" + std::to_string(indexOf(action));
+    chosen.Keys[indexOf(PlayerAction::Guide)] = ",";
+    chosen.Keys[indexOf(PlayerAction::Score)] = "=";
+    chosen.Keys[indexOf(PlayerAction::Sound)] = ";";
+    EXPECT_EQ(ChoicesFrom(ReadIniValues(WithIniValues("", ValuesOf(chosen)))), chosen);
     EXPECT_EQ(ChoicesFrom(ValuesOf(Defaults)), Defaults);
 }
 
 TEST(ChoiceKeysTest, AChangeWritesOnlyWhatChanged) {
-    const PlayerChoices before{.SoundOn = false, .Volume = 35};
+    PlayerChoices before{.SoundOn = false, .Volume = 35};
     PlayerChoices after = before;
     EXPECT_EQ(ChangedValues(before, after), IniValues{});
     after.ScoreShown = true;
@@ -79,6 +116,12 @@ TEST(ChoiceKeysTest, AChangeWritesOnlyWhatChanged) {
     after.Volume = 36;
     EXPECT_EQ(ChangedValues(before, after),
               (IniValues{{"display/score", "true"}, {"sound/volume", "36"}}));
+    before = after;
+    after.Keys[indexOf(PlayerAction::Turn)] = "W";
+    EXPECT_EQ(ChangedValues(before, after), (IniValues{{"keys/turn", "W"}}));
+    before = after;
+    after.Keys[indexOf(PlayerAction::Turn)].clear();
+    EXPECT_EQ(ChangedValues(before, after), (IniValues{{"keys/turn", ""}}));
 }
 
 }  // namespace

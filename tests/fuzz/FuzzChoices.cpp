@@ -19,6 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     changed.SoundOn = !changed.SoundOn;
     changed.Volume = (changed.Volume + 37) % 101;
     changed.ScoreShown = !changed.ScoreShown;
+    changed.MarkerHighContrast = !changed.MarkerHighContrast;
+    // Any text as a key's name, the text itself too.
+    for (const PlayerAction action : PlayerActions) {
+        std::string& key = changed.Keys[indexOf(action)];
+        key = std::string(text.substr(0, indexOf(action) * 3)) + key;
+    }
 
     const std::string merged = WithIniValues(text, ValuesOf(changed));
     IniValues expected = read;

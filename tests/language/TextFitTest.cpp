@@ -9,11 +9,14 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "app/About.h"
 #include "app/HowToPlay.h"
+#include "app/PreferencesDialog.h"
 #include "app/language/Translations.h"
 #include "game/GameState.h"
 #include "results/dialogs/DialogLook.h"
@@ -134,16 +137,33 @@ TEST_P(TextFitTest, ThePauseSignKeepsItsKeysLegible) {
 // A notice's word shrinks to fit its sign; it keeps at least half the
 // height of the English one.
 TEST_P(TextFitTest, TheNoticesKeepTheirLettersLarge) {
-    for (const Notice notice : {Notice::SoundOff, Notice::SoundOn, Notice::FirstHint}) {
+    for (const Notice notice :
+         {Notice::SoundOff, Notice::SoundOn, Notice::Volume, Notice::FirstHint}) {
         const QRect place =
             notice == Notice::FirstHint ? HintPlace({300, 300}) : NoticePlace({300, 300});
         const QRectF box(QPointF(0, 0), QSizeF(place.size()));
-        const qreal height = narrowBoldWord(NoticeText(notice), box).boundingRect().height();
+        const QString text = NoticeText(notice, 100);
+        const qreal height = narrowBoldWord(text, box).boundingRect().height();
         Translations::Uninstall();
-        const qreal english = narrowBoldWord(NoticeText(notice), box).boundingRect().height();
+        const qreal english = narrowBoldWord(NoticeText(notice, 100), box).boundingRect().height();
         Translations::Install();
-        EXPECT_GE(height, english / 2) << NoticeText(notice).toStdString();
+        EXPECT_GE(height, english / 2) << text.toStdString();
     }
+}
+
+// The preferences are laid out by Qt in a window that scrolls: every row
+// fits across it at the size it opens with, so nothing hides to the right.
+TEST_P(TextFitTest, ThePreferences) {
+    PreferencesHooks hooks;
+    hooks.choices = [] { return PlayerChoices{}; };
+    hooks.change = [](const PlayerChoices&) {};
+    PreferencesDialog preferences(nullptr, hooks);
+    preferences.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences));
+    const QWidget* content = preferences.scrollArea()->widget();
+    EXPECT_LE(content->minimumSizeHint().width(), preferences.scrollArea()->viewport()->width());
+    for (const QPushButton* button : preferences.findChildren<QPushButton*>())
+        EXPECT_LE(button->minimumSizeHint().width(), button->width()) << Describe(*button);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::ValuesIn(LanguagesAndEnglish()),

@@ -243,5 +243,56 @@ TEST_F(ResultsDirFixture, LinkToSomethingThatIsNoFileIsRefused) {
     EXPECT_TRUE(fs::is_symlink(dir + "stat.txt"));
 }
 
+// A game run as root with another user's home: a link that other user set up,
+// a link to that user's file, or a folder that others may change, is neither
+// read nor written, and everything there stays as it was.
+struct ForeignPlace {
+    const char* label;
+    void (*prepare)(const std::string& dir);
+};
+
+void PrintTo(const ForeignPlace& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class ForeignPlaceTest : public ResultsDirFixture,
+                         public ::testing::WithParamInterface<ForeignPlace> {};
+
+TEST_P(ForeignPlaceTest, IsRefusedAndLeftAsItIs) {
+    if (::geteuid() != 0 || !Nobody()) GTEST_SKIP() << "needs root and a nobody";
+    GetParam().prepare(dir);
+    const Snapshot before = TakeSnapshot(dir);
+
+    EXPECT_EQ(Load(), "File access denied");
+    book.Table = NewTable();
+    EXPECT_EQ(book.Save(), "File access denied");
+
+    EXPECT_EQ(TakeSnapshot(dir), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnotherUsers, ForeignPlaceTest,
+                         ::testing::Values(ForeignPlace{"LinkOfAnotherUser",
+                                                        [](const std::string& dir) {
+                                                            ::mkdir((dir + "kept").c_str(), 0755);
+                                                            Write(dir + "kept/results", kOldText);
+                                                            ::symlink("kept/results",
+                                                                      (dir + "stat.txt").c_str());
+                                                            OwnByNobody(dir + "stat.txt");
+                                                        }},
+                                           ForeignPlace{"LinkToAnotherUsersFile",
+                                                        [](const std::string& dir) {
+                                                            ::mkdir((dir + "kept").c_str(), 0755);
+                                                            Write(dir + "kept/results", kOldText);
+                                                            OwnByNobody(dir + "kept/results");
+                                                            ::symlink("kept/results",
+                                                                      (dir + "stat.txt").c_str());
+                                                        }},
+                                           ForeignPlace{"FolderOthersMayChange",
+                                                        [](const std::string& dir) {
+                                                            Write(dir + "stat.txt", kOldText);
+                                                            ::chmod(dir.c_str(), 0777);
+                                                        }}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 }  // namespace
 }  // namespace kuvaro

@@ -22,7 +22,7 @@ std::ostream& operator<<(std::ostream& out, Cue cue) {
 }
 
 std::ostream& operator<<(std::ostream& out, Notice notice) {
-    static constexpr const char* Names[] = {"None", "SoundOff", "SoundOn", "FirstHint"};
+    static constexpr const char* Names[] = {"None", "SoundOff", "SoundOn", "FirstHint", "Volume"};
     return out << Names[static_cast<int>(notice)];
 }
 
@@ -125,6 +125,10 @@ void FakePlatform::showAboutDialog() {
 }
 void FakePlatform::showHowToPlay() {
     showModal("how to play", onHowToPlay);
+}
+
+void FakePlatform::showPreferences() {
+    showModal("preferences", onPreferences);
 }
 
 void FakePlatform::showModal(const char* name, const std::function<void()>& hook) {

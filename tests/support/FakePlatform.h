@@ -60,8 +60,8 @@ public:
     // What the latest redraw asked to show; the default picture before any.
     const FramePicture& lastPicture() const { return lastPicture_; }
     const std::vector<std::string>& messages() const { return messages_; }
-    // "message", "name", "results", "about" and "how to play", in the order
-    // shown.
+    // "message", "name", "results", "about", "how to play" and
+    // "preferences", in the order shown.
     const std::vector<std::string>& dialogs() const { return dialogs_; }
     bool mainWindowClosed() const { return mainWindowClosed_; }
     // The sounds asked for, in order.
@@ -79,6 +79,7 @@ public:
     std::function<void()> onResultsDialog;
     std::function<void()> onAboutDialog;
     std::function<void()> onHowToPlay;
+    std::function<void()> onPreferences;
 
     // Platform
     void startTimer(GameTimer timer) override;
@@ -94,6 +95,7 @@ public:
     void showResultsDialog() override;
     void showAboutDialog() override;
     void showHowToPlay() override;
+    void showPreferences() override;
     void closeMainWindow() override { mainWindowClosed_ = true; }
     void playCue(Cue cue) override { cues_.push_back(cue); }
     void choicesChanged(const PlayerChoices& choices) override {
