@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>Ctrl+, opens the preferences: every choice in one window, the volume, a key of your own for each action, and a high-contrast marker that stands out for every kind of colour vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+, abre las preferencias: todas las opciones en una ventana, el volumen, una tecla propia para cada acción y un marcador de alto contraste que destaca con cualquier tipo de visión del color</translation>
     </message>
     <message>
         <source>- and + turn the volume down or up</source>
-        <translation type="unfinished"></translation>
+        <translation>- y + bajan o suben el volumen</translation>
     </message>
 </context>
 <context>
@@ -366,58 +366,58 @@ stat.txt junto al programa o, si el juego está instalado, en ~/.local/share/kuv
     </message>
     <message>
         <source>the volume down or up</source>
-        <translation type="unfinished"></translation>
+        <translation>bajar o subir el volumen</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ctrl+,&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ctrl+,&lt;/b&gt;</translation>
     </message>
     <message>
         <source>preferences: every choice, the volume and keys of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>preferencias: todas las opciones, el volumen y tus propias teclas</translation>
     </message>
 </context>
 <context>
     <name>KeyNames</name>
     <message>
         <source>Kept for the game: %1 starts a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservada para el juego: %1 empieza una partida nueva.</translation>
     </message>
     <message>
         <source>Kept for the game: %1 quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservada para el juego: %1 sale del juego.</translation>
     </message>
     <message>
         <source>Kept for the game: %1 opens About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservada para el juego: %1 abre Acerca de.</translation>
     </message>
     <message>
         <source>Kept for the game: %1 is the game&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservada para el juego: %1 es del juego.</translation>
     </message>
     <message>
         <source>%1 alone is no key to play with: hold it with another key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sola no sirve para jugar: mantenla pulsada junto con otra tecla.</translation>
     </message>
     <message>
         <source>This key types nothing the game can name: choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta tecla no escribe nada que el juego sepa nombrar: elige otra.</translation>
     </message>
     <message>
         <source>Taken: %1 is the key of “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocupada: %1 es la tecla de «%2».</translation>
     </message>
     <message>
         <source>Taken: %1 is already added to “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocupada: %1 ya está añadida a «%2».</translation>
     </message>
     <message>
         <source>Kept for the game: %1 opens the preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservada para el juego: %1 abre las preferencias.</translation>
     </message>
     <message>
         <source>Kept for the game: %1 changes the volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservada para el juego: %1 cambia el volumen.</translation>
     </message>
 </context>
 <context>
@@ -462,7 +462,7 @@ stat.txt junto al programa o, si el juego está instalado, en ~/.local/share/kuv
     </message>
     <message>
         <source>Volume %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen %1</translation>
     </message>
 </context>
 <context>
@@ -533,11 +533,11 @@ stat.txt junto al programa o, si el juego está instalado, en ~/.local/share/kuv
     </message>
     <message>
         <source>Ctrl+,</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+,</translation>
     </message>
     <message>
         <source>preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>preferencias</translation>
     </message>
 </context>
 <context>
@@ -567,91 +567,91 @@ stat.txt junto al programa o, si el juego está instalado, en ~/.local/share/kuv
     <name>PlayerActions</name>
     <message>
         <source>Shift the pile left</source>
-        <translation type="unfinished"></translation>
+        <translation>Montón a la izquierda</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Shift the pile up</source>
-        <translation type="unfinished"></translation>
+        <translation>Montón arriba</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Shift the pile right</source>
-        <translation type="unfinished"></translation>
+        <translation>Montón a la derecha</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Shift the pile down</source>
-        <translation type="unfinished"></translation>
+        <translation>Montón abajo</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Turn the figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar la figura</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished">Espacio</translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>P, Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>P, Pausa</translation>
     </message>
     <message>
         <source>Sound on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido sí o no</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Score display</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación en pantalla</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Landing guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía de aterrizaje</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>F11, Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>F11, Esc</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished">Cómo jugar</translation>
+        <translation>Cómo jugar</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
 </context>
 <context>
@@ -763,106 +763,106 @@ stat.txt junto al programa o, si el juego está instalado, en ~/.local/share/kuv
     <name>kuvaro::KeyField</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa una tecla…</translation>
     </message>
 </context>
 <context>
     <name>kuvaro::PreferencesDialog</name>
     <message>
         <source>&amp;Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sonido</translation>
     </message>
     <message>
         <source>&amp;Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volumen</translation>
     </message>
     <message>
         <source>S&amp;core display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Puntuación en pantalla</translation>
     </message>
     <message>
         <source>&amp;Landing guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guía de aterrizaje</translation>
     </message>
     <message>
         <source>High-contrast &amp;marker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marcador de alto contraste</translation>
     </message>
     <message>
         <source>&amp;Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla &amp;completa</translation>
     </message>
     <message>
         <source>Lan&amp;guage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>&amp;Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restablecer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Keys of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus propias teclas</translation>
     </message>
     <message>
         <source>The system&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>El del sistema</translation>
     </message>
     <message>
         <source>From its next start the game speaks the system&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el próximo inicio, el juego usará el idioma del sistema.</translation>
     </message>
     <message>
         <source>From its next start the game speaks %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el próximo inicio, el juego usará este idioma: %1.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Action&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Acción&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Its key&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Su tecla&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your key&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tu tecla&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Your key for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu tecla para %1</translation>
     </message>
     <message>
         <source>%1 added to “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 añadida a «%2».</translation>
     </message>
     <message>
         <source>“%1” has only its own key.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» solo tiene su propia tecla.</translation>
     </message>
     <message>
         <source>Every choice is back as the game first had it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las opciones vuelven a ser las de origen.</translation>
     </message>
     <message>
         <source>Press a field under “Your key”, then the key. Backspace there takes it away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa un campo bajo «Tu tecla» y luego la tecla. Retroceso allí la quita.</translation>
     </message>
 </context>
 </TS>

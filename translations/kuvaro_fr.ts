@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>Ctrl+, opens the preferences: every choice in one window, the volume, a key of your own for each action, and a high-contrast marker that stands out for every kind of colour vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+, ouvre les préférences : tous les choix dans une fenêtre, le volume, une touche à vous pour chaque action et un repère à fort contraste qui ressort pour toutes les visions des couleurs</translation>
     </message>
     <message>
         <source>- and + turn the volume down or up</source>
-        <translation type="unfinished"></translation>
+        <translation>- et + baissent ou montent le volume</translation>
     </message>
 </context>
 <context>
@@ -366,58 +366,58 @@ stat.txt à côté du programme ou, pour un jeu installé, dans ~/.local/share/k
     </message>
     <message>
         <source>the volume down or up</source>
-        <translation type="unfinished"></translation>
+        <translation>volume plus bas ou plus haut</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ctrl+,&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ctrl+,&lt;/b&gt;</translation>
     </message>
     <message>
         <source>preferences: every choice, the volume and keys of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>préférences : tous les choix, le volume et vos propres touches</translation>
     </message>
 </context>
 <context>
     <name>KeyNames</name>
     <message>
         <source>Kept for the game: %1 starts a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réservée au jeu : %1 lance une nouvelle partie.</translation>
     </message>
     <message>
         <source>Kept for the game: %1 quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réservée au jeu : %1 quitte.</translation>
     </message>
     <message>
         <source>Kept for the game: %1 opens About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réservée au jeu : %1 ouvre À propos.</translation>
     </message>
     <message>
         <source>Kept for the game: %1 is the game&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réservée au jeu : %1 appartient au jeu.</translation>
     </message>
     <message>
         <source>%1 alone is no key to play with: hold it with another key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seule ne sert pas à jouer : maintenez-la avec une autre touche.</translation>
     </message>
     <message>
         <source>This key types nothing the game can name: choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette touche ne tape rien que le jeu sache nommer : choisissez-en une autre.</translation>
     </message>
     <message>
         <source>Taken: %1 is the key of “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà prise : %1 est la touche de « %2 ».</translation>
     </message>
     <message>
         <source>Taken: %1 is already added to “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà prise : %1 est déjà ajoutée à « %2 ».</translation>
     </message>
     <message>
         <source>Kept for the game: %1 opens the preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réservée au jeu : %1 ouvre les préférences.</translation>
     </message>
     <message>
         <source>Kept for the game: %1 changes the volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réservée au jeu : %1 règle le volume.</translation>
     </message>
 </context>
 <context>
@@ -462,7 +462,7 @@ stat.txt à côté du programme ou, pour un jeu installé, dans ~/.local/share/k
     </message>
     <message>
         <source>Volume %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume %1</translation>
     </message>
 </context>
 <context>
@@ -533,11 +533,11 @@ stat.txt à côté du programme ou, pour un jeu installé, dans ~/.local/share/k
     </message>
     <message>
         <source>Ctrl+,</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+,</translation>
     </message>
     <message>
         <source>preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>préférences</translation>
     </message>
 </context>
 <context>
@@ -567,91 +567,91 @@ stat.txt à côté du programme ou, pour un jeu installé, dans ~/.local/share/k
     <name>PlayerActions</name>
     <message>
         <source>Shift the pile left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tas vers la gauche</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Shift the pile up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tas vers le haut</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Shift the pile right</source>
-        <translation type="unfinished"></translation>
+        <translation>Tas vers la droite</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Shift the pile down</source>
-        <translation type="unfinished"></translation>
+        <translation>Tas vers le bas</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Turn the figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourner la figure</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished">Espace</translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>P, Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>P, Pause</translation>
     </message>
     <message>
         <source>Sound on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Son activé ou coupé</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Score display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage du score</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Landing guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide d’atterrissage</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>F11, Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>F11, Échap</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished">Comment jouer</translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
 </context>
 <context>
@@ -763,106 +763,106 @@ stat.txt à côté du programme ou, pour un jeu installé, dans ~/.local/share/k
     <name>kuvaro::KeyField</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur une touche…</translation>
     </message>
 </context>
 <context>
     <name>kuvaro::PreferencesDialog</name>
     <message>
         <source>&amp;Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Son</translation>
     </message>
     <message>
         <source>&amp;Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume</translation>
     </message>
     <message>
         <source>S&amp;core display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage du s&amp;core</translation>
     </message>
     <message>
         <source>&amp;Landing guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guide d’atterrissage</translation>
     </message>
     <message>
         <source>High-contrast &amp;marker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repère à fort contraste</translation>
     </message>
     <message>
         <source>&amp;Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plein écran</translation>
     </message>
     <message>
         <source>Lan&amp;guage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>&amp;Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par &amp;défaut</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix</translation>
     </message>
     <message>
         <source>Keys of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos propres touches</translation>
     </message>
     <message>
         <source>The system&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Celle du système</translation>
     </message>
     <message>
         <source>From its next start the game speaks the system&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dès son prochain démarrage, le jeu parlera la langue du système.</translation>
     </message>
     <message>
         <source>From its next start the game speaks %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dès son prochain démarrage, le jeu parlera : %1.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Action&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Action&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Its key&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Sa touche&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your key&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Votre touche&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Your key for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre touche pour %1</translation>
     </message>
     <message>
         <source>%1 added to “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ajoutée à « %2 ».</translation>
     </message>
     <message>
         <source>“%1” has only its own key.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’a plus que sa propre touche.</translation>
     </message>
     <message>
         <source>Every choice is back as the game first had it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les choix sont revenus à leur état d’origine.</translation>
     </message>
     <message>
         <source>Press a field under “Your key”, then the key. Backspace there takes it away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez un champ sous « Votre touche », puis la touche. Retour arrière l’efface.</translation>
     </message>
 </context>
 </TS>

@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>Ctrl+, opens the preferences: every choice in one window, the volume, a key of your own for each action, and a high-contrast marker that stands out for every kind of colour vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+, opent de voorkeuren: elke keuze in één venster, het volume, een eigen toets voor elke actie en een markering met hoog contrast die bij elke vorm van kleurenzien opvalt</translation>
     </message>
     <message>
         <source>- and + turn the volume down or up</source>
-        <translation type="unfinished"></translation>
+        <translation>- en + zetten het volume zachter of harder</translation>
     </message>
 </context>
 <context>
@@ -366,58 +366,58 @@ of, bij een geïnstalleerd spel, in ~/.local/share/kuvaro/.</translation>
     </message>
     <message>
         <source>the volume down or up</source>
-        <translation type="unfinished"></translation>
+        <translation>volume zachter of harder</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ctrl+,&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ctrl+,&lt;/b&gt;</translation>
     </message>
     <message>
         <source>preferences: every choice, the volume and keys of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>voorkeuren: elke keuze, het volume en eigen toetsen</translation>
     </message>
 </context>
 <context>
     <name>KeyNames</name>
     <message>
         <source>Kept for the game: %1 starts a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbehouden aan het spel: %1 start een nieuw spel.</translation>
     </message>
     <message>
         <source>Kept for the game: %1 quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbehouden aan het spel: %1 sluit af.</translation>
     </message>
     <message>
         <source>Kept for the game: %1 opens About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbehouden aan het spel: %1 opent Over.</translation>
     </message>
     <message>
         <source>Kept for the game: %1 is the game&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbehouden aan het spel: %1 is van het spel.</translation>
     </message>
     <message>
         <source>%1 alone is no key to play with: hold it with another key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alleen is geen speeltoets: houd hem samen met een andere toets in.</translation>
     </message>
     <message>
         <source>This key types nothing the game can name: choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze toets typt niets wat het spel kan benoemen: kies een andere.</translation>
     </message>
     <message>
         <source>Taken: %1 is the key of “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezet: %1 is de toets van ‘%2’.</translation>
     </message>
     <message>
         <source>Taken: %1 is already added to “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezet: %1 is al toegevoegd aan ‘%2’.</translation>
     </message>
     <message>
         <source>Kept for the game: %1 opens the preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbehouden aan het spel: %1 opent de voorkeuren.</translation>
     </message>
     <message>
         <source>Kept for the game: %1 changes the volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbehouden aan het spel: %1 regelt het volume.</translation>
     </message>
 </context>
 <context>
@@ -462,7 +462,7 @@ of, bij een geïnstalleerd spel, in ~/.local/share/kuvaro/.</translation>
     </message>
     <message>
         <source>Volume %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume %1</translation>
     </message>
 </context>
 <context>
@@ -533,11 +533,11 @@ of, bij een geïnstalleerd spel, in ~/.local/share/kuvaro/.</translation>
     </message>
     <message>
         <source>Ctrl+,</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+,</translation>
     </message>
     <message>
         <source>preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>voorkeuren</translation>
     </message>
 </context>
 <context>
@@ -567,91 +567,91 @@ of, bij een geïnstalleerd spel, in ~/.local/share/kuvaro/.</translation>
     <name>PlayerActions</name>
     <message>
         <source>Shift the pile left</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapel naar links</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Shift the pile up</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapel omhoog</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Omhoog</translation>
     </message>
     <message>
         <source>Shift the pile right</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapel naar rechts</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Shift the pile down</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapel omlaag</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Omlaag</translation>
     </message>
     <message>
         <source>Turn the figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Figuur draaien</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished">Spatie</translation>
+        <translation>Spatie</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauze</translation>
     </message>
     <message>
         <source>P, Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>P, Pause</translation>
     </message>
     <message>
         <source>Sound on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid aan of uit</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Score display</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand tonen</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Landing guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Landingshulp</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm</translation>
     </message>
     <message>
         <source>F11, Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>F11, Esc</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished">Hoe speel je</translation>
+        <translation>Hoe speel je</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
 </context>
 <context>
@@ -763,106 +763,106 @@ of, bij een geïnstalleerd spel, in ~/.local/share/kuvaro/.</translation>
     <name>kuvaro::KeyField</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op een toets…</translation>
     </message>
 </context>
 <context>
     <name>kuvaro::PreferencesDialog</name>
     <message>
         <source>&amp;Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geluid</translation>
     </message>
     <message>
         <source>&amp;Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume</translation>
     </message>
     <message>
         <source>S&amp;core display</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tand tonen</translation>
     </message>
     <message>
         <source>&amp;Landing guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Landingshulp</translation>
     </message>
     <message>
         <source>High-contrast &amp;marker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Markering met hoog contrast</translation>
     </message>
     <message>
         <source>&amp;Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig &amp;scherm</translation>
     </message>
     <message>
         <source>Lan&amp;guage</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;aal</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeuren</translation>
     </message>
     <message>
         <source>&amp;Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard&amp;waarden</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Sluiten</translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Keuzes</translation>
     </message>
     <message>
         <source>Keys of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen toetsen</translation>
     </message>
     <message>
         <source>The system&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Die van het systeem</translation>
     </message>
     <message>
         <source>From its next start the game speaks the system&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanaf de volgende start spreekt het spel de taal van het systeem.</translation>
     </message>
     <message>
         <source>From its next start the game speaks %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanaf de volgende start spreekt het spel %1.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Action&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Actie&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Its key&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Speltoets&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your key&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Jouw toets&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Your key for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouw toets voor %1</translation>
     </message>
     <message>
         <source>%1 added to “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 toegevoegd aan ‘%2’.</translation>
     </message>
     <message>
         <source>“%1” has only its own key.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’ heeft alleen zijn eigen toets.</translation>
     </message>
     <message>
         <source>Every choice is back as the game first had it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke keuze staat weer zoals het spel die eerst had.</translation>
     </message>
     <message>
         <source>Press a field under “Your key”, then the key. Backspace there takes it away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op een veld onder ‘Jouw toets’ en druk dan op de toets. Backspace daar haalt hem weg.</translation>
     </message>
 </context>
 </TS>

@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>Ctrl+, opens the preferences: every choice in one window, the volume, a key of your own for each action, and a high-contrast marker that stands out for every kind of colour vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+, abre as preferências: todas as escolhas em uma janela, o volume, uma tecla sua para cada ação e um marcador de alto contraste que se destaca para qualquer tipo de visão de cores</translation>
     </message>
     <message>
         <source>- and + turn the volume down or up</source>
-        <translation type="unfinished"></translation>
+        <translation>- e + abaixam ou aumentam o volume</translation>
     </message>
 </context>
 <context>
@@ -366,58 +366,58 @@ lado do programa ou, num jogo instalado, em ~/.local/share/kuvaro/.</translation
     </message>
     <message>
         <source>the volume down or up</source>
-        <translation type="unfinished"></translation>
+        <translation>volume mais baixo ou mais alto</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ctrl+,&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ctrl+,&lt;/b&gt;</translation>
     </message>
     <message>
         <source>preferences: every choice, the volume and keys of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>preferências: todas as escolhas, o volume e teclas suas</translation>
     </message>
 </context>
 <context>
     <name>KeyNames</name>
     <message>
         <source>Kept for the game: %1 starts a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservada ao jogo: %1 inicia uma partida nova.</translation>
     </message>
     <message>
         <source>Kept for the game: %1 quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservada ao jogo: %1 sai do jogo.</translation>
     </message>
     <message>
         <source>Kept for the game: %1 opens About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservada ao jogo: %1 abre Sobre.</translation>
     </message>
     <message>
         <source>Kept for the game: %1 is the game&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservada ao jogo: %1 é do jogo.</translation>
     </message>
     <message>
         <source>%1 alone is no key to play with: hold it with another key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sozinha não serve para jogar: segure-a junto com outra tecla.</translation>
     </message>
     <message>
         <source>This key types nothing the game can name: choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta tecla não digita nada que o jogo saiba nomear: escolha outra.</translation>
     </message>
     <message>
         <source>Taken: %1 is the key of “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocupada: %1 é a tecla de “%2”.</translation>
     </message>
     <message>
         <source>Taken: %1 is already added to “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocupada: %1 já foi adicionada a “%2”.</translation>
     </message>
     <message>
         <source>Kept for the game: %1 opens the preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservada ao jogo: %1 abre as preferências.</translation>
     </message>
     <message>
         <source>Kept for the game: %1 changes the volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservada ao jogo: %1 muda o volume.</translation>
     </message>
 </context>
 <context>
@@ -462,7 +462,7 @@ lado do programa ou, num jogo instalado, em ~/.local/share/kuvaro/.</translation
     </message>
     <message>
         <source>Volume %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume %1</translation>
     </message>
 </context>
 <context>
@@ -533,11 +533,11 @@ lado do programa ou, num jogo instalado, em ~/.local/share/kuvaro/.</translation
     </message>
     <message>
         <source>Ctrl+,</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+,</translation>
     </message>
     <message>
         <source>preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>preferências</translation>
     </message>
 </context>
 <context>
@@ -567,91 +567,91 @@ lado do programa ou, num jogo instalado, em ~/.local/share/kuvaro/.</translation
     <name>PlayerActions</name>
     <message>
         <source>Shift the pile left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilha para a esquerda</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquerda</translation>
     </message>
     <message>
         <source>Shift the pile up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilha para cima</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Cima</translation>
     </message>
     <message>
         <source>Shift the pile right</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilha para a direita</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Direita</translation>
     </message>
     <message>
         <source>Shift the pile down</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilha para baixo</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo</translation>
     </message>
     <message>
         <source>Turn the figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar a figura</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished">Espaço</translation>
+        <translation>Espaço</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>P, Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>P, Pause</translation>
     </message>
     <message>
         <source>Sound on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Som ligado ou desligado</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Score display</source>
-        <translation type="unfinished"></translation>
+        <translation>Placar na tela</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Landing guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia de pouso</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela cheia</translation>
     </message>
     <message>
         <source>F11, Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>F11, Esc</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished">Como jogar</translation>
+        <translation>Como jogar</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
 </context>
 <context>
@@ -763,106 +763,106 @@ lado do programa ou, num jogo instalado, em ~/.local/share/kuvaro/.</translation
     <name>kuvaro::KeyField</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione uma tecla…</translation>
     </message>
 </context>
 <context>
     <name>kuvaro::PreferencesDialog</name>
     <message>
         <source>&amp;Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Som</translation>
     </message>
     <message>
         <source>&amp;Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume</translation>
     </message>
     <message>
         <source>S&amp;core display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Placar na tela</translation>
     </message>
     <message>
         <source>&amp;Landing guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guia de pouso</translation>
     </message>
     <message>
         <source>High-contrast &amp;marker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marcador de alto contraste</translation>
     </message>
     <message>
         <source>&amp;Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tela cheia</translation>
     </message>
     <message>
         <source>Lan&amp;guage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>&amp;Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar padrões</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolhas</translation>
     </message>
     <message>
         <source>Keys of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas teclas</translation>
     </message>
     <message>
         <source>The system&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>O do sistema</translation>
     </message>
     <message>
         <source>From its next start the game speaks the system&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partir do próximo início, o jogo usará o idioma do sistema.</translation>
     </message>
     <message>
         <source>From its next start the game speaks %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partir do próximo início, o jogo usará este idioma: %1.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Action&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ação&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Its key&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tecla do jogo&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your key&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Sua tecla&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Your key for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua tecla para %1</translation>
     </message>
     <message>
         <source>%1 added to “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 adicionada a “%2”.</translation>
     </message>
     <message>
         <source>“%1” has only its own key.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” tem só a própria tecla.</translation>
     </message>
     <message>
         <source>Every choice is back as the game first had it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as escolhas voltaram a ser as originais.</translation>
     </message>
     <message>
         <source>Press a field under “Your key”, then the key. Backspace there takes it away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em um campo sob “Sua tecla” e depois na tecla. Backspace ali a remove.</translation>
     </message>
 </context>
 </TS>

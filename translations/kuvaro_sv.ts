@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>Ctrl+, opens the preferences: every choice in one window, the volume, a key of your own for each action, and a high-contrast marker that stands out for every kind of colour vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+, öppnar inställningarna: alla val i ett fönster, volymen, en egen tangent för varje handling och en markör med hög kontrast som syns för alla sorters färgseende</translation>
     </message>
     <message>
         <source>- and + turn the volume down or up</source>
-        <translation type="unfinished"></translation>
+        <translation>- och + sänker eller höjer volymen</translation>
     </message>
 </context>
 <context>
@@ -366,58 +366,58 @@ för ett installerat spel, i ~/.local/share/kuvaro/.</translation>
     </message>
     <message>
         <source>the volume down or up</source>
-        <translation type="unfinished"></translation>
+        <translation>volymen ner eller upp</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ctrl+,&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ctrl+,&lt;/b&gt;</translation>
     </message>
     <message>
         <source>preferences: every choice, the volume and keys of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>inställningar: alla val, volymen och egna tangenter</translation>
     </message>
 </context>
 <context>
     <name>KeyNames</name>
     <message>
         <source>Kept for the game: %1 starts a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserverad för spelet: %1 startar ett nytt spel.</translation>
     </message>
     <message>
         <source>Kept for the game: %1 quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserverad för spelet: %1 avslutar.</translation>
     </message>
     <message>
         <source>Kept for the game: %1 opens About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserverad för spelet: %1 öppnar Om.</translation>
     </message>
     <message>
         <source>Kept for the game: %1 is the game&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserverad för spelet: %1 hör till spelet.</translation>
     </message>
     <message>
         <source>%1 alone is no key to play with: hold it with another key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ensam är ingen speltangent: håll den nere tillsammans med en annan tangent.</translation>
     </message>
     <message>
         <source>This key types nothing the game can name: choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här tangenten skriver inget som spelet kan namnge: välj en annan.</translation>
     </message>
     <message>
         <source>Taken: %1 is the key of “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upptagen: %1 är tangenten för ”%2”.</translation>
     </message>
     <message>
         <source>Taken: %1 is already added to “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upptagen: %1 är redan tillagd för ”%2”.</translation>
     </message>
     <message>
         <source>Kept for the game: %1 opens the preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserverad för spelet: %1 öppnar inställningarna.</translation>
     </message>
     <message>
         <source>Kept for the game: %1 changes the volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserverad för spelet: %1 ändrar volymen.</translation>
     </message>
 </context>
 <context>
@@ -462,7 +462,7 @@ för ett installerat spel, i ~/.local/share/kuvaro/.</translation>
     </message>
     <message>
         <source>Volume %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Volym %1</translation>
     </message>
 </context>
 <context>
@@ -533,11 +533,11 @@ för ett installerat spel, i ~/.local/share/kuvaro/.</translation>
     </message>
     <message>
         <source>Ctrl+,</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+,</translation>
     </message>
     <message>
         <source>preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>inställningar</translation>
     </message>
 </context>
 <context>
@@ -567,91 +567,91 @@ för ett installerat spel, i ~/.local/share/kuvaro/.</translation>
     <name>PlayerActions</name>
     <message>
         <source>Shift the pile left</source>
-        <translation type="unfinished"></translation>
+        <translation>Högen åt vänster</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänster</translation>
     </message>
     <message>
         <source>Shift the pile up</source>
-        <translation type="unfinished"></translation>
+        <translation>Högen uppåt</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Upp</translation>
     </message>
     <message>
         <source>Shift the pile right</source>
-        <translation type="unfinished"></translation>
+        <translation>Högen åt höger</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Höger</translation>
     </message>
     <message>
         <source>Shift the pile down</source>
-        <translation type="unfinished"></translation>
+        <translation>Högen nedåt</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ner</translation>
     </message>
     <message>
         <source>Turn the figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrid figuren</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished">Mellanslag</translation>
+        <translation>Mellanslag</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Paus</translation>
     </message>
     <message>
         <source>P, Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>P, Pause</translation>
     </message>
     <message>
         <source>Sound on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud på eller av</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Score display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa ställningen</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Landing guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Landningshjälp</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Helskärm</translation>
     </message>
     <message>
         <source>F11, Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>F11, Esc</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished">Så spelar du</translation>
+        <translation>Så spelar du</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
 </context>
 <context>
@@ -763,106 +763,106 @@ för ett installerat spel, i ~/.local/share/kuvaro/.</translation>
     <name>kuvaro::KeyField</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryck på en tangent…</translation>
     </message>
 </context>
 <context>
     <name>kuvaro::PreferencesDialog</name>
     <message>
         <source>&amp;Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ljud</translation>
     </message>
     <message>
         <source>&amp;Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volym</translation>
     </message>
     <message>
         <source>S&amp;core display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa &amp;ställningen</translation>
     </message>
     <message>
         <source>&amp;Landing guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Landnings&amp;hjälp</translation>
     </message>
     <message>
         <source>High-contrast &amp;marker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Markör med hög kontrast</translation>
     </message>
     <message>
         <source>&amp;Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Helskärm</translation>
     </message>
     <message>
         <source>Lan&amp;guage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sp&amp;råk</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
     </message>
     <message>
         <source>&amp;Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Återställ</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Stäng</translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Val</translation>
     </message>
     <message>
         <source>Keys of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Egna tangenter</translation>
     </message>
     <message>
         <source>The system&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemets</translation>
     </message>
     <message>
         <source>From its next start the game speaks the system&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Från nästa start talar spelet systemets språk.</translation>
     </message>
     <message>
         <source>From its next start the game speaks %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Från nästa start talar spelet %1.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Action&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Handling&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Its key&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Spelets tangent&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your key&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Din tangent&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Your key for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Din tangent för %1</translation>
     </message>
     <message>
         <source>%1 added to “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tillagd för ”%2”.</translation>
     </message>
     <message>
         <source>“%1” has only its own key.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” har bara sin egen tangent.</translation>
     </message>
     <message>
         <source>Every choice is back as the game first had it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla val är tillbaka som spelet först hade dem.</translation>
     </message>
     <message>
         <source>Press a field under “Your key”, then the key. Backspace there takes it away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka på ett fält under ”Din tangent” och sedan på tangenten. Backsteg där tar bort den.</translation>
     </message>
 </context>
 </TS>
