@@ -786,7 +786,7 @@ för ett installerat spel, i ~/.local/share/kuvaro/.</translation>
     </message>
     <message>
         <source>&amp;Landing guide</source>
-        <translation>Landnings&amp;hjälp</translation>
+        <translation>La&amp;ndningshjälp</translation>
     </message>
     <message>
         <source>High-contrast &amp;marker</source>
