@@ -4,6 +4,7 @@
 
 #include "QStringPrinting.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFrame>
@@ -12,6 +13,7 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 #include <memory>
 
 #include "app/About.h"
@@ -164,6 +166,23 @@ TEST_P(TextFitTest, ThePreferences) {
     EXPECT_LE(content->minimumSizeHint().width(), preferences.scrollArea()->viewport()->width());
     for (const QPushButton* button : preferences.findChildren<QPushButton*>())
         EXPECT_LE(button->minimumSizeHint().width(), button->width()) << Describe(*button);
+    // Each control answers an Alt key of its own.
+    std::map<QChar, QString> reachedBy;
+    QStringList texts;
+    for (const QAbstractButton* button : preferences.findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (const QLabel* label : preferences.findChildren<QLabel*>())
+        if (label->buddy()) texts << label->text();
+    for (const QString& text : texts) {
+        const qsizetype at = QString(text)
+                                 .replace(QLatin1String("&&"), QLatin1String("__"))
+                                 .indexOf(QLatin1Char('&'));
+        if (at < 0 || at + 1 >= text.size()) continue;
+        const QChar letter = text[at + 1].toLower();
+        EXPECT_FALSE(reachedBy.contains(letter))
+            << text.toStdString() << " and " << reachedBy[letter].toStdString();
+        reachedBy[letter] = text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::ValuesIn(LanguagesAndEnglish()),

@@ -94,7 +94,8 @@ QStringList Placeholders(const QString& text) {
 // An accelerator is an & before a letter; && is a plain ampersand.
 int Accelerators(QString text) {
     text.remove(QStringLiteral("&&"));
-    static const QRegularExpression accelerator(QStringLiteral("&\\w"));
+    static const QRegularExpression accelerator(QStringLiteral("&\\w"),
+                                                QRegularExpression::UseUnicodePropertiesOption);
     return static_cast<int>(Matches(text, accelerator).size());
 }
 
