@@ -129,7 +129,16 @@ TEST_F(PauseWindowTest, TheSignOnScreenIsTheSignAsPaintedAtTheSmallestWindow) {
 
 // In the player's language the sign on screen is the German one as painted,
 // not the English.
-TEST_F(PauseWindowTest, TheSignSpeaksThePlayersLanguage) {
+// English again for the next test, whatever happens in this one.
+class TranslatedPauseWindowTest : public PauseWindowTest {
+protected:
+    void TearDown() override {
+        Translations::Unload();
+        PauseWindowTest::TearDown();
+    }
+};
+
+TEST_F(TranslatedPauseWindowTest, TheSignSpeaksThePlayersLanguage) {
     ASSERT_TRUE(Translations::Load("de"));
     Translations::Install();
     QTest::keyClick(&window(), Qt::Key_P);
@@ -138,9 +147,9 @@ TEST_F(PauseWindowTest, TheSignSpeaksThePlayersLanguage) {
     const QRect place = PauseSignPlace(paused.size());
     const QImage german = PaintPauseSign(place.size()).convertToFormat(QImage::Format_RGB888);
     Translations::Unload();
-    const QImage english = PaintPauseSign(place.size()).convertToFormat(QImage::Format_RGB888);
+    const QImage inEnglish = PaintPauseSign(place.size()).convertToFormat(QImage::Format_RGB888);
     EXPECT_TRUE(paused.copy(place) == german);
-    EXPECT_FALSE(german == english);
+    EXPECT_FALSE(german == inEnglish);
 }
 
 TEST_F(PauseWindowTest, ADragWhilePausedTurnsTheViewAndRedraws) {
