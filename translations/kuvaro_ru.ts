@@ -616,7 +616,7 @@ for an installed game, in ~/.local/share/kuvaro/.</source>
     </message>
     <message>
         <source>Sound on or off</source>
-        <translation>Выключить или включить звук</translation>
+        <translation>Звук вкл./выкл.</translation>
     </message>
     <message>
         <source>M</source>
