@@ -616,7 +616,7 @@ for an installed game, in ~/.local/share/kuvaro/.</source>
     </message>
     <message>
         <source>Sound on or off</source>
-        <translation>Вимкнути або ввімкнути звук</translation>
+        <translation>Звук увімк./вимк.</translation>
     </message>
     <message>
         <source>M</source>
