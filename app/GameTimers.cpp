@@ -4,7 +4,8 @@ namespace kuvaro {
 
 namespace {
 constexpr std::array<GameTimer, GameTimerCount> allTimers{
-    GameTimer::Timer1, GameTimer::TimerSec, GameTimer::TimerDemoSec, GameTimer::TimerNotice};
+    GameTimer::Timer1, GameTimer::TimerSec, GameTimer::TimerDemoSec, GameTimer::TimerNotice,
+    GameTimer::TimerPadRepeat};
 
 std::size_t slotOf(GameTimer which) {
     return static_cast<std::size_t>(which);

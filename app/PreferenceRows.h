@@ -60,7 +60,9 @@ inline constexpr PreferenceRow kPreferenceRows[] = {
      "", SwitchRow{&PlayerChoices::MarkerHighContrast}},
     {"FullScreen", QT_TRANSLATE_NOOP("kuvaro::PreferencesDialog", "&Full screen"), "F11",
      FullScreenRow{}},
-    {"Language", QT_TRANSLATE_NOOP("kuvaro::PreferencesDialog", "Lan&guage"), "",
+    {"GamepadOn", QT_TRANSLATE_NOOP("kuvaro::PreferencesDialog", "&Gamepads"), "",
+     SwitchRow{&PlayerChoices::GamepadOn}},
+    {"Language", QT_TRANSLATE_NOOP("kuvaro::PreferencesDialog", "La&nguage"), "",
      LanguageRow{&PlayerChoices::Language}},
 };
 

@@ -22,6 +22,8 @@ void QtPlatform::attach(Game& game) {
                      [&game] { game.TimerDemoSecTimer(); });
     QObject::connect(&timers_.timer(GameTimer::TimerNotice), &QTimer::timeout,
                      [&game] { game.TimerNoticeTimer(); });
+    QObject::connect(&timers_.timer(GameTimer::TimerPadRepeat), &QTimer::timeout,
+                     [&game] { game.TimerPadRepeatTimer(); });
     timers_.start(GameTimer::Timer1);
     timers_.start(GameTimer::TimerSec);
 }
@@ -67,6 +69,7 @@ void QtPlatform::applyChoices(const PlayerChoices& choices) {
     window_.setScoreShown(choices.ScoreShown);
     window_.setGuideShown(choices.GuideShown);
     window_.setMarkerHighContrast(choices.MarkerHighContrast);
+    if (listenToGamepads_) listenToGamepads_(choices.GamepadOn);
 }
 
 void QtPlatform::showNotice(Notice notice) {
@@ -89,6 +92,11 @@ void QtPlatform::setCuePlayer(std::unique_ptr<CuePlayer> player) {
 void QtPlatform::allowCuePlayer(std::function<std::unique_ptr<CuePlayer>()> makePlayer) {
     makeCuePlayer_ = std::move(makePlayer);
     makeCuePlayerIfWanted();
+}
+
+void QtPlatform::allowGamepads(std::function<void(bool)> listen) {
+    listenToGamepads_ = std::move(listen);
+    if (listenToGamepads_) listenToGamepads_(applied_.GamepadOn);
 }
 
 void QtPlatform::makeCuePlayerIfWanted() {

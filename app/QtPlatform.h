@@ -67,6 +67,10 @@ public:
     // opens the audio output.
     void allowCuePlayer(std::function<std::unique_ptr<CuePlayer>()> makePlayer);
     bool hasCuePlayer() const { return cuePlayer_ != nullptr; }
+    // The gamepads may be listened to from now on: listen is told at once
+    // whether the player wants them, and again whenever that choice changes
+    // (the choices file, the preferences). Null forgets it.
+    void allowGamepads(std::function<void(bool)> listen);
     // Acts on the choices without remembering them (at start-up, and for
     // what holds for one run only).
     void applyChoices(const PlayerChoices& choices);
@@ -81,6 +85,7 @@ private:
     Dialogs dialogs_;
     std::unique_ptr<CuePlayer> cuePlayer_;
     std::function<std::unique_ptr<CuePlayer>()> makeCuePlayer_;
+    std::function<void(bool)> listenToGamepads_;
     PlayerChoices applied_;
     int32_t volume_ = PlayerChoices::DefaultVolume;
 };

@@ -159,6 +159,12 @@ void TfrmGL::setMarkerHighContrast(bool highContrast) {
     frames_.frameWanted();
 }
 
+void TfrmGL::setGamepadConnected(bool connected) {
+    if (connected == gamepadConnected_) return;
+    gamepadConnected_ = connected;
+    if (picture_.Paused) frames_.frameWanted();
+}
+
 ScoreValues TfrmGL::scoreOf(const FramePicture& picture) const {
     return {picture.Bonus, picture.GameSeconds, bestBonus_ ? bestBonus_() : std::nullopt};
 }
@@ -222,7 +228,8 @@ void TfrmGL::paintFrame() {
         DrawFrame(picture_);
         if (guideShown_) DrawLandingGuide(picture_);
         if (markerHighContrast_) DrawHighContrastMarker(picture_);
-        if (picture_.Paused) pauseSign_.Draw();
+        if (picture_.Paused)
+            pauseSign_.Draw(gamepadConnected_ ? PauseSignKeys::Gamepad : PauseSignKeys::Keyboard);
         if (scoreShown_) scoreDisplay_.Draw(scoreOf(picture_), deviceSize());
         noticeSign_.Draw(notice_, game_.choices().Volume);
     } else {

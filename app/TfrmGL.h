@@ -59,6 +59,9 @@ public:
     bool scoreShown() const { return scoreShown_; }
     bool guideShown() const { return guideShown_; }
     bool markerHighContrast() const { return markerHighContrast_; }
+    // With a gamepad plugged in the pause sign shows the pad's buttons.
+    void setGamepadConnected(bool connected);
+    bool gamepadConnected() const { return gamepadConnected_; }
     // Fills the screen with the game, or gives the window back its size and
     // place, as the player asks (see FullScreenFollower).
     void setFullScreen(bool fullScreen) { fullScreen_.playerWants(fullScreen); }
@@ -130,6 +133,7 @@ private:
     bool scoreShown_ = false;
     bool guideShown_ = false;
     bool markerHighContrast_ = false;
+    bool gamepadConnected_ = false;
     ScoreDisplay scoreDisplay_;
     std::function<std::optional<int32_t>()> bestBonus_;
     KeyRepeats keyRepeats_;

@@ -22,6 +22,7 @@
 #include "ChoicesSaveBench.h"
 #include "CueOnsetBench.h"
 #include "FrameBench.h"
+#include "GamepadBench.h"
 #include "IdleCpuBench.h"
 #include "StartupBench.h"
 #include "StartupChildren.h"
@@ -34,6 +35,7 @@ namespace {
 constexpr const char* BurstFlag = "--burst";
 constexpr const char* FramesFlag = "--frames";
 constexpr const char* SoundFlag = "--sound";
+constexpr const char* GamepadFlag = "--gamepad";
 constexpr const char* IdleCpuFlag = "--idle-cpu";
 constexpr const char* StartupFlag = "--startup";
 constexpr int IdleCpuSeconds = 60;
@@ -124,6 +126,27 @@ void printChoiceSaves(const ChoiceSaveFigures& saves) {
     std::printf("  from the first change to the last in the file: %.1f ms\n", saves.allInFileMs);
 }
 
+void printGamepad(const GamepadFigures& pad) {
+    if (!pad.measured) {
+        std::printf("gamepad: not measured (SDL's game controllers could not be started)\n");
+        return;
+    }
+    std::printf(
+        "gamepad, a virtual pad's A held to the figure turned by the rules: median %.2f ms,"
+        " worst %.2f ms (%d presses)\n",
+        pad.pressMedianMs, pad.pressWorstMs, pad.presses);
+    const double seconds = pad.idleMs / 1000.0;
+    std::printf(
+        "gamepad, no pad plugged in: SDL's thread %.3f ms of CPU in %.0f s, %ld wakeups;"
+        " the whole program idle %.1f ms listening, %.1f ms not\n",
+        pad.noPadThreadMs, seconds, pad.noPadWakeups, pad.programNoPadMs, pad.programOffMs);
+    std::printf(
+        "gamepad, one pad plugged in and idle: SDL's thread %.1f ms of CPU in %.0f s"
+        " (%.2f %% of a core), %.0f wakeups a second\n",
+        pad.onePadThreadMs, seconds, pad.onePadThreadMs / pad.idleMs * 100,
+        pad.onePadWakeups / seconds);
+}
+
 void printBurstRuns(const char* title, const std::vector<BurstRun>& runs) {
     std::printf("%s\n", title);
     for (const BurstRun& run : runs) {
@@ -200,6 +223,10 @@ int runBench(int argc, char** argv) {
         printChoiceSaves(measureChoiceSaves());
         return 0;
     }
+    if (wantsFlag(argc, argv, GamepadFlag)) {
+        printGamepad(measureGamepad(runtime.path()));
+        return 0;
+    }
     if (wantsFlag(argc, argv, BurstFlag)) {
         const BurstFigures bursts = measureBursts(runtime.path());
         printBursts(bursts);
@@ -218,6 +245,7 @@ int runBench(int argc, char** argv) {
     printBursts(bursts);
     const OnsetFigures onsets = measureCueOnsets(runtime.path());
     printOnsets(onsets);
+    printGamepad(measureGamepad(runtime.path()));
     printChoiceSaves(measureChoiceSaves());
     printFrameRatios(frames);
     printStartupRatios(startups);

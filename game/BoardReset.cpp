@@ -3,7 +3,9 @@
 
 namespace kuvaro {
 
-Game::Game(Platform& platform) : platform_(platform) {
+Game::Game(Platform& platform)
+    : platform_(platform),
+      gamepad_(platform, [this](const PadKeyEvent& event) { PadKeyDown(event); }) {
     // "Game Stopt! You recive -2147483648 bonus. Press OK for contune" fits.
     endMessage_.reserve(80);
 }

@@ -6,6 +6,7 @@
 
 #include "Cue.h"
 #include "GameState.h"
+#include "GamepadKeys.h"
 #include "MenuCommands.h"
 #include "Platform.h"
 #include "PlayerChoices.h"
@@ -70,6 +71,17 @@ public:
     // unless the demo runs (it is meant to run unattended) or one of the
     // game's dialogs is open (the game then goes on as it always has).
     void ApplicationInactive();
+
+    // The gamepads, whose presses reach the rules as the keys they stand for:
+    // by default straight into MainWindowKeyDown, as the main window's own
+    // keys; the program routes them past its dialogs first.
+    GamepadKeys& gamepad() { return gamepad_; }
+    // A gamepad's press or repeat that reaches the main window: its key, as
+    // if pressed on the keyboard (a repeat as the keyboard's auto-repeat).
+    // Control plays no part; a release does nothing.
+    void PadKeyDown(const PadKeyEvent& event);
+    // The beat of a gamepad's held direction.
+    void TimerPadRepeatTimer() { gamepad_.TimerPadRepeatTimer(); }
 
     // Ring distance around the marker: 0 (no ring), 1 or 2.
     int32_t RingDistance() const;
@@ -165,6 +177,7 @@ private:
     std::array<bool, GameTimerCount> timersHeldByPause_{};
     int32_t openDialogs_ = 0;
     PlayerChoices choices_;
+    GamepadKeys gamepad_;
     // Ticks of TimerNotice, one a second, until the notice goes.
     int32_t noticeSecondsLeft_ = 0;
     // Reserved once, so that the end of a game allocates nothing.

@@ -10,9 +10,10 @@
 
 namespace kuvaro {
 
-// The game's three timers, and one more that takes a notice off the board.
-enum class GameTimer { Timer1, TimerSec, TimerDemoSec, TimerNotice };
-constexpr std::size_t GameTimerCount = 4;
+// The game's three timers, one more that takes a notice off the board, and
+// the beat of a gamepad's held direction.
+enum class GameTimer { Timer1, TimerSec, TimerDemoSec, TimerNotice, TimerPadRepeat };
+constexpr std::size_t GameTimerCount = 5;
 
 constexpr int timerPeriodMs(GameTimer timer) {
     switch (timer) {
@@ -24,6 +25,8 @@ constexpr int timerPeriodMs(GameTimer timer) {
             return 1300;
         case GameTimer::TimerNotice:
             return 1000;
+        case GameTimer::TimerPadRepeat:
+            return 50;
     }
     return 0;
 }

@@ -27,6 +27,8 @@ struct PlayerChoices {
     // blocks for every eye; off, the frame is the game's own.
     bool MarkerHighContrast = false;
     AddedKeys Keys{};
+    // Whether the game listens to gamepads at all.
+    bool GamepadOn = true;
     // The language of the game's texts, as its translations are named ("de",
     // "pt_BR"); empty follows the system's. Short enough to be kept without
     // an allocation.

@@ -21,6 +21,8 @@ KUVARO_PACKAGES=(
     # functions, gettext's xgettext and msgfmt for the desktop entry and the
     # AppStream metadata, and Qt's own translations of its standard texts.
     qt6-l10n-tools qt6-tools-dev gettext qt6-translations-l10n
+    # Gamepads: SDL's game-controller and joystick parts.
+    libsdl2-dev
     # Sound: Qt Multimedia (its PulseAudio back end), and a private PulseAudio
     # server with parec for the sound tests.
     qt6-multimedia-dev libpulse0 pulseaudio pulseaudio-utils

@@ -98,6 +98,10 @@
         <source>- and + turn the volume down or up</source>
         <translation>- a + ztiší nebo zesílí zvuk</translation>
     </message>
+    <message>
+        <source>A gamepad plays it too, from the first figure through the end of a game and its results table</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChoicesFile</name>
@@ -540,6 +544,18 @@ programu, u nainstalované hry do ~/.local/share/kuvaro/.</translation>
         <source>preferences</source>
         <translation>nastavení</translation>
     </message>
+    <message>
+        <source>D-pad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moves it too</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -798,10 +814,6 @@ programu, u nainstalované hry do ~/.local/share/kuvaro/.</translation>
         <translation>&amp;Celá obrazovka</translation>
     </message>
     <message>
-        <source>Lan&amp;guage</source>
-        <translation>&amp;Jazyk</translation>
-    </message>
-    <message>
         <source>Preferences</source>
         <translation>Nastavení</translation>
     </message>
@@ -864,6 +876,14 @@ programu, u nainstalované hry do ~/.local/share/kuvaro/.</translation>
     <message>
         <source>Press a field under “Your key”, then the key. Backspace there takes it away.</source>
         <translation>Klikněte na pole ve sloupci „Vaše klávesa“ a pak stiskněte klávesu. Backspace v poli ji odebere.</translation>
+    </message>
+    <message>
+        <source>&amp;Gamepads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,10 @@
         <source>- and + turn the volume down or up</source>
         <translation>- und + machen leiser oder lauter</translation>
     </message>
+    <message>
+        <source>A gamepad plays it too, from the first figure through the end of a game and its results table</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChoicesFile</name>
@@ -539,6 +543,18 @@ dem Programm oder, bei einem installierten Spiel, in ~/.local/share/kuvaro/.</tr
         <source>preferences</source>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <source>D-pad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moves it too</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -797,10 +813,6 @@ dem Programm oder, bei einem installierten Spiel, in ~/.local/share/kuvaro/.</tr
         <translation>&amp;Vollbild</translation>
     </message>
     <message>
-        <source>Lan&amp;guage</source>
-        <translation>Spr&amp;ache</translation>
-    </message>
-    <message>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
@@ -863,6 +875,14 @@ dem Programm oder, bei einem installierten Spiel, in ~/.local/share/kuvaro/.</tr
     <message>
         <source>Press a field under “Your key”, then the key. Backspace there takes it away.</source>
         <translation>Klicke ein Feld unter „Deine Taste“ an, dann die Taste. Die Rücktaste dort entfernt sie.</translation>
+    </message>
+    <message>
+        <source>&amp;Gamepads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

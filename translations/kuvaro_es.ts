@@ -98,6 +98,10 @@
         <source>- and + turn the volume down or up</source>
         <translation>- y + bajan o suben el volumen</translation>
     </message>
+    <message>
+        <source>A gamepad plays it too, from the first figure through the end of a game and its results table</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChoicesFile</name>
@@ -539,6 +543,18 @@ stat.txt junto al programa o, si el juego está instalado, en ~/.local/share/kuv
         <source>preferences</source>
         <translation>preferencias</translation>
     </message>
+    <message>
+        <source>D-pad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moves it too</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -797,10 +813,6 @@ stat.txt junto al programa o, si el juego está instalado, en ~/.local/share/kuv
         <translation>Pantalla &amp;completa</translation>
     </message>
     <message>
-        <source>Lan&amp;guage</source>
-        <translation>&amp;Idioma</translation>
-    </message>
-    <message>
         <source>Preferences</source>
         <translation>Preferencias</translation>
     </message>
@@ -863,6 +875,14 @@ stat.txt junto al programa o, si el juego está instalado, en ~/.local/share/kuv
     <message>
         <source>Press a field under “Your key”, then the key. Backspace there takes it away.</source>
         <translation>Pulsa un campo bajo «Tu tecla» y luego la tecla. Retroceso allí la quita.</translation>
+    </message>
+    <message>
+        <source>&amp;Gamepads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,10 @@
         <source>- and + turn the volume down or up</source>
         <translation>- ja + hiljentävät tai voimistavat ääntä</translation>
     </message>
+    <message>
+        <source>A gamepad plays it too, from the first figure through the end of a game and its results table</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChoicesFile</name>
@@ -539,6 +543,18 @@ tiedostoon stat.txt tai asennetulla pelillä kansioon ~/.local/share/kuvaro/.</t
         <source>preferences</source>
         <translation>asetukset</translation>
     </message>
+    <message>
+        <source>D-pad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moves it too</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -797,10 +813,6 @@ tiedostoon stat.txt tai asennetulla pelillä kansioon ~/.local/share/kuvaro/.</t
         <translation>&amp;Koko näyttö</translation>
     </message>
     <message>
-        <source>Lan&amp;guage</source>
-        <translation>K&amp;ieli</translation>
-    </message>
-    <message>
         <source>Preferences</source>
         <translation>Asetukset</translation>
     </message>
@@ -863,6 +875,14 @@ tiedostoon stat.txt tai asennetulla pelillä kansioon ~/.local/share/kuvaro/.</t
     <message>
         <source>Press a field under “Your key”, then the key. Backspace there takes it away.</source>
         <translation>Napsauta kenttää sarakkeessa ”Oma näppäin” ja paina sitten näppäintä. Askelpalautin poistaa sen.</translation>
+    </message>
+    <message>
+        <source>&amp;Gamepads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,10 @@
         <source>- and + turn the volume down or up</source>
         <translation>- et + baissent ou montent le volume</translation>
     </message>
+    <message>
+        <source>A gamepad plays it too, from the first figure through the end of a game and its results table</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChoicesFile</name>
@@ -539,6 +543,18 @@ stat.txt à côté du programme ou, pour un jeu installé, dans ~/.local/share/k
         <source>preferences</source>
         <translation>préférences</translation>
     </message>
+    <message>
+        <source>D-pad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moves it too</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -797,10 +813,6 @@ stat.txt à côté du programme ou, pour un jeu installé, dans ~/.local/share/k
         <translation>&amp;Plein écran</translation>
     </message>
     <message>
-        <source>Lan&amp;guage</source>
-        <translation>&amp;Langue</translation>
-    </message>
-    <message>
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
@@ -863,6 +875,14 @@ stat.txt à côté du programme ou, pour un jeu installé, dans ~/.local/share/k
     <message>
         <source>Press a field under “Your key”, then the key. Backspace there takes it away.</source>
         <translation>Cliquez un champ sous « Votre touche », puis la touche. Retour arrière l’efface.</translation>
+    </message>
+    <message>
+        <source>&amp;Gamepads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,10 @@
         <source>- and + turn the volume down or up</source>
         <translation>- e + abbassano o alzano il volume</translation>
     </message>
+    <message>
+        <source>A gamepad plays it too, from the first figure through the end of a game and its results table</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChoicesFile</name>
@@ -539,6 +543,18 @@ al programma o, per un gioco installato, in ~/.local/share/kuvaro/.</translation
         <source>preferences</source>
         <translation>preferenze</translation>
     </message>
+    <message>
+        <source>D-pad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moves it too</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -797,10 +813,6 @@ al programma o, per un gioco installato, in ~/.local/share/kuvaro/.</translation
         <translation>Schermo &amp;intero</translation>
     </message>
     <message>
-        <source>Lan&amp;guage</source>
-        <translation>&amp;Lingua</translation>
-    </message>
-    <message>
         <source>Preferences</source>
         <translation>Preferenze</translation>
     </message>
@@ -863,6 +875,14 @@ al programma o, per un gioco installato, in ~/.local/share/kuvaro/.</translation
     <message>
         <source>Press a field under “Your key”, then the key. Backspace there takes it away.</source>
         <translation>Premi un campo sotto «Il tuo tasto», poi il tasto. Backspace lì lo toglie.</translation>
+    </message>
+    <message>
+        <source>&amp;Gamepads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,10 @@
         <source>- and + turn the volume down or up</source>
         <translation>- en + zetten het volume zachter of harder</translation>
     </message>
+    <message>
+        <source>A gamepad plays it too, from the first figure through the end of a game and its results table</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChoicesFile</name>
@@ -539,6 +543,18 @@ of, bij een geïnstalleerd spel, in ~/.local/share/kuvaro/.</translation>
         <source>preferences</source>
         <translation>voorkeuren</translation>
     </message>
+    <message>
+        <source>D-pad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moves it too</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -797,10 +813,6 @@ of, bij een geïnstalleerd spel, in ~/.local/share/kuvaro/.</translation>
         <translation>Volledig &amp;scherm</translation>
     </message>
     <message>
-        <source>Lan&amp;guage</source>
-        <translation>T&amp;aal</translation>
-    </message>
-    <message>
         <source>Preferences</source>
         <translation>Voorkeuren</translation>
     </message>
@@ -863,6 +875,14 @@ of, bij een geïnstalleerd spel, in ~/.local/share/kuvaro/.</translation>
     <message>
         <source>Press a field under “Your key”, then the key. Backspace there takes it away.</source>
         <translation>Klik op een veld onder ‘Jouw toets’ en druk dan op de toets. Backspace daar haalt hem weg.</translation>
+    </message>
+    <message>
+        <source>&amp;Gamepads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,10 @@
         <source>- and + turn the volume down or up</source>
         <translation>- i + zmniejszają lub zwiększają głośność</translation>
     </message>
+    <message>
+        <source>A gamepad plays it too, from the first figure through the end of a game and its results table</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChoicesFile</name>
@@ -540,6 +544,18 @@ obok programu lub, w przypadku zainstalowanej gry, w ~/.local/share/kuvaro/.</tr
         <source>preferences</source>
         <translation>ustawienia</translation>
     </message>
+    <message>
+        <source>D-pad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moves it too</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -798,10 +814,6 @@ obok programu lub, w przypadku zainstalowanej gry, w ~/.local/share/kuvaro/.</tr
         <translation>Pełny &amp;ekran</translation>
     </message>
     <message>
-        <source>Lan&amp;guage</source>
-        <translation>&amp;Język</translation>
-    </message>
-    <message>
         <source>Preferences</source>
         <translation>Ustawienia</translation>
     </message>
@@ -864,6 +876,14 @@ obok programu lub, w przypadku zainstalowanej gry, w ~/.local/share/kuvaro/.</tr
     <message>
         <source>Press a field under “Your key”, then the key. Backspace there takes it away.</source>
         <translation>Kliknij pole w kolumnie „Twój klawisz”, a potem naciśnij klawisz. Backspace w tym polu go usuwa.</translation>
+    </message>
+    <message>
+        <source>&amp;Gamepads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,10 @@
         <source>- and + turn the volume down or up</source>
         <translation>- e + abaixam ou aumentam o volume</translation>
     </message>
+    <message>
+        <source>A gamepad plays it too, from the first figure through the end of a game and its results table</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChoicesFile</name>
@@ -539,6 +543,18 @@ lado do programa ou, num jogo instalado, em ~/.local/share/kuvaro/.</translation
         <source>preferences</source>
         <translation>preferências</translation>
     </message>
+    <message>
+        <source>D-pad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moves it too</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -797,10 +813,6 @@ lado do programa ou, num jogo instalado, em ~/.local/share/kuvaro/.</translation
         <translation>&amp;Tela cheia</translation>
     </message>
     <message>
-        <source>Lan&amp;guage</source>
-        <translation>&amp;Idioma</translation>
-    </message>
-    <message>
         <source>Preferences</source>
         <translation>Preferências</translation>
     </message>
@@ -863,6 +875,14 @@ lado do programa ou, num jogo instalado, em ~/.local/share/kuvaro/.</translation
     <message>
         <source>Press a field under “Your key”, then the key. Backspace there takes it away.</source>
         <translation>Clique em um campo sob “Sua tecla” e depois na tecla. Backspace ali a remove.</translation>
+    </message>
+    <message>
+        <source>&amp;Gamepads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,10 @@
         <source>- and + turn the volume down or up</source>
         <translation>- och + sänker eller höjer volymen</translation>
     </message>
+    <message>
+        <source>A gamepad plays it too, from the first figure through the end of a game and its results table</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChoicesFile</name>
@@ -539,6 +543,18 @@ för ett installerat spel, i ~/.local/share/kuvaro/.</translation>
         <source>preferences</source>
         <translation>inställningar</translation>
     </message>
+    <message>
+        <source>D-pad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moves it too</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -797,10 +813,6 @@ för ett installerat spel, i ~/.local/share/kuvaro/.</translation>
         <translation>&amp;Helskärm</translation>
     </message>
     <message>
-        <source>Lan&amp;guage</source>
-        <translation>Sp&amp;råk</translation>
-    </message>
-    <message>
         <source>Preferences</source>
         <translation>Inställningar</translation>
     </message>
@@ -863,6 +875,14 @@ för ett installerat spel, i ~/.local/share/kuvaro/.</translation>
     <message>
         <source>Press a field under “Your key”, then the key. Backspace there takes it away.</source>
         <translation>Klicka på ett fält under ”Din tangent” och sedan på tangenten. Backsteg där tar bort den.</translation>
+    </message>
+    <message>
+        <source>&amp;Gamepads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

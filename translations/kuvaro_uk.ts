@@ -98,6 +98,10 @@
         <source>- and + turn the volume down or up</source>
         <translation>- і + зменшують або збільшують гучність</translation>
     </message>
+    <message>
+        <source>A gamepad plays it too, from the first figure through the end of a game and its results table</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChoicesFile</name>
@@ -540,6 +544,18 @@ for an installed game, in ~/.local/share/kuvaro/.</source>
         <source>preferences</source>
         <translation>налаштування</translation>
     </message>
+    <message>
+        <source>D-pad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moves it too</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -798,10 +814,6 @@ for an installed game, in ~/.local/share/kuvaro/.</source>
         <translation>Повний &amp;екран</translation>
     </message>
     <message>
-        <source>Lan&amp;guage</source>
-        <translation>Мов&amp;а</translation>
-    </message>
-    <message>
         <source>Preferences</source>
         <translation>Налаштування</translation>
     </message>
@@ -864,6 +876,14 @@ for an installed game, in ~/.local/share/kuvaro/.</source>
     <message>
         <source>Press a field under “Your key”, then the key. Backspace there takes it away.</source>
         <translation>Клацніть поле в стовпці «Ваша клавіша», потім натисніть клавішу. Backspace у полі прибирає її.</translation>
+    </message>
+    <message>
+        <source>&amp;Gamepads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

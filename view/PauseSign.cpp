@@ -5,10 +5,13 @@
 
 namespace kuvaro {
 
-void PauseSign::Draw() {
+void PauseSign::Draw(PauseSignKeys keys) {
     const QRect place = PauseSignPlace(ViewportSize());
     if (place.isEmpty()) return;
-    if (overlay_.size() != place.size()) overlay_.Upload(PaintPauseSign(place.size()));
+    if (overlay_.size() != place.size() || keys != painted_) {
+        overlay_.Upload(PaintPauseSign(place.size(), keys));
+        painted_ = keys;
+    }
     overlay_.DrawAt(place.topLeft());
 }
 

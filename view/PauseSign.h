@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/Overlay.h"
+#include "view/SignImages.h"
 
 namespace kuvaro {
 
@@ -10,13 +11,15 @@ namespace kuvaro {
 class PauseSign {
 public:
     // Draws the sign over whatever the frame holds (see Overlay), painting it
-    // first when the viewport's size is new. Needs the context current.
-    void Draw();
+    // first when the viewport's size or the keys listed are new. Needs the
+    // context current.
+    void Draw(PauseSignKeys keys = PauseSignKeys::Keyboard);
     // Frees the texture; needs the context current.
     void Release() { overlay_.Release(); }
 
 private:
     Overlay overlay_;
+    PauseSignKeys painted_ = PauseSignKeys::Keyboard;
 };
 
 }  // namespace kuvaro

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "view/NarrowWord.h"
 
@@ -36,7 +37,30 @@ constexpr std::array<KeyLine, 12> KeyLines = {{
     {QT_TRANSLATE_NOOP("PauseSign", "Ctrl+Q"), QT_TRANSLATE_NOOP("PauseSign", "quit")},
     {QT_TRANSLATE_NOOP("PauseSign", "Ctrl+,"), QT_TRANSLATE_NOOP("PauseSign", "preferences")},
 }};
+// With a gamepad plugged in, the pad's buttons take the places of the game's
+// own keys (the keyboard's still work); the keys of the rest stay. The
+// buttons keep the names printed on them; what they do is translated as
+// above.
+constexpr std::array<KeyLine, 12> PadLines = {{
+    {QT_TRANSLATE_NOOP("PauseSign", "D-pad"), "move the pile"},
+    {QT_TRANSLATE_NOOP("PauseSign", "Stick"), QT_TRANSLATE_NOOP("PauseSign", "moves it too")},
+    {"A", "turns the figure"},
+    {"Start", "plays on"},
+    {"Back", "how to play"},
+    {"Y", "landing guide"},
+    {"B", "sound"},
+    {"X", "score"},
+    {"F11", "full screen"},
+    {"Ctrl+N", "new game"},
+    {"F1", "about"},
+    {"Ctrl+Q", "quit"},
+}};
 constexpr int KeyRows = 6;
+
+std::span<const KeyLine> LinesOf(PauseSignKeys keys) {
+    if (keys == PauseSignKeys::Gamepad) return PadLines;
+    return KeyLines;
+}
 
 int FrameWidth(QSize size) {
     return std::max(2, qRound(size.height() * 0.025));
@@ -98,7 +122,7 @@ struct PauseLayout {
     int keyPixels = 1;
 };
 
-PauseLayout LayOutPauseSign(QSize size) {
+PauseLayout LayOutPauseSign(QSize size, PauseSignKeys keys) {
     const QRect panel = PanelOf(size);
     const int padding = std::max(2, qRound(panel.height() * 0.04));
     PauseLayout layout;
@@ -112,7 +136,8 @@ PauseLayout LayOutPauseSign(QSize size) {
     const int columnWidth = layout.keys.width() / 2 - padding;
     int pixels = std::max(1, rowHeight * 3 / 4);
     const auto fits = [&](int candidate) {
-        return std::all_of(KeyLines.begin(), KeyLines.end(), [&](const KeyLine& line) {
+        const std::span<const KeyLine> lines = LinesOf(keys);
+        return std::all_of(lines.begin(), lines.end(), [&](const KeyLine& line) {
             return KeyLineWidth(line, candidate) <= columnWidth;
         });
     };
@@ -148,15 +173,16 @@ QImage PaintWordSign(const QString& word, QSize size) {
     return sign;
 }
 
-int PauseSignKeyFontPixels(QSize size) {
-    return LayOutPauseSign(size).keyPixels;
+int PauseSignKeyFontPixels(QSize size, PauseSignKeys keys) {
+    return LayOutPauseSign(size, keys).keyPixels;
 }
 
-QImage PaintPauseSign(QSize size) {
+QImage PaintPauseSign(QSize size, PauseSignKeys keys) {
     QImage sign = BlankSign(size);
     QPainter painter;
     BeginPainting(painter, sign);
-    const PauseLayout layout = LayOutPauseSign(size);
+    const PauseLayout layout = LayOutPauseSign(size, keys);
+    const std::span<const KeyLine> lines = LinesOf(keys);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kSignInk);
     const qreal inset = layout.title.height() * 0.1;
@@ -165,12 +191,12 @@ QImage PaintPauseSign(QSize size) {
     painter.setPen(kSignInk);
     const int rowHeight = layout.keys.height() / KeyRows;
     const int columnWidth = layout.keys.width() / 2;
-    for (std::size_t i = 0; i < KeyLines.size(); ++i) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         const int column = static_cast<int>(i) / KeyRows;
         const int row = static_cast<int>(i) % KeyRows;
         const QRect place(layout.keys.left() + column * columnWidth,
                           layout.keys.top() + row * rowHeight, columnWidth, rowHeight);
-        PaintKeyLine(painter, KeyLines[i], place, layout.keyPixels);
+        PaintKeyLine(painter, lines[i], place, layout.keyPixels);
     }
     painter.end();
     return sign;

@@ -14,12 +14,16 @@ namespace kuvaro {
 // One word across the sign: "Sound off", "Sound on".
 QImage PaintWordSign(const QString& word, QSize size);
 
+// What the pause sign lists: the keyboard's keys, or, with a gamepad plugged
+// in, the pad's buttons for the game's own actions and the keys of the rest.
+enum class PauseSignKeys { Keyboard, Gamepad };
+
 // "Paused" across the top, and under it the keys in two columns of short
 // lines: what each key does.
-QImage PaintPauseSign(QSize size);
+QImage PaintPauseSign(QSize size, PauseSignKeys keys = PauseSignKeys::Keyboard);
 // The letters' height of the key lines on a pause sign of that size, in
 // pixels: as large as lets every line fit its place.
-int PauseSignKeyFontPixels(QSize size);
+int PauseSignKeyFontPixels(QSize size, PauseSignKeys keys = PauseSignKeys::Keyboard);
 
 // One line of text across the sign, as large as fits: the score.
 QImage PaintLineSign(const QString& line, QSize size);

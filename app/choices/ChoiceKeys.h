@@ -64,6 +64,7 @@ inline constexpr ChoiceKey kChoiceKeys[] = {
     {"keys", "guide", KeyNameChoice{PlayerAction::Guide}},
     {"keys", "full-screen", KeyNameChoice{PlayerAction::FullScreen}},
     {"keys", "how-to-play", KeyNameChoice{PlayerAction::HowToPlay}},
+    {"input", "gamepad", SwitchChoice{&PlayerChoices::GamepadOn}},
 };
 
 // The choices that the values give over base: a value the game cannot read

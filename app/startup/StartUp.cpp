@@ -44,6 +44,7 @@ std::unique_ptr<KuvaroProgram> KuvaroProgram::start(const RuntimePaths& paths) {
     program->createDialogs(paths);
     program->connectDialogs();
     program->startSoundAfterFirstFrame(paths.programDir);
+    program->startGamepadsAfterFirstFrame();
     return program;
 }
 
@@ -54,6 +55,7 @@ std::unique_ptr<KuvaroProgram> KuvaroProgram::start(const QString& programDirect
 KuvaroProgram::~KuvaroProgram() {
     // The main window's timers may not reach the dialogs once they are gone.
     if (frmGL_) frmGL_->platform().setDialogs({});
+    if (frmGL_) frmGL_->platform().allowGamepads({});
 }
 
 bool KuvaroProgram::createMainWindow(const std::string& pictureDir) {
@@ -118,6 +120,21 @@ void KuvaroProgram::startSoundAfterFirstFrame(const std::string& programDir) {
         [window, modules = SoundModuleCandidates(programDir)] {
             window->platform().allowCuePlayer(
                 [modules] { return std::make_unique<MixingCuePlayer>(modules); });
+        },
+        Qt::SingleShotConnection);
+}
+
+void KuvaroProgram::startGamepadsAfterFirstFrame() {
+    // SDL starts on a thread of its own, and only once the game is on
+    // screen: neither its start nor a pad that takes its time to answer
+    // holds up the start-up.
+    Gamepads_ = std::make_unique<Gamepads>(*frmGL_);
+    Gamepads* gamepads = Gamepads_.get();
+    TfrmGL* window = frmGL_.get();
+    QObject::connect(
+        window, &TfrmGL::frameSwapped, gamepads,
+        [window, gamepads] {
+            window->platform().allowGamepads([gamepads](bool on) { gamepads->setEnabled(on); });
         },
         Qt::SingleShotConnection);
 }

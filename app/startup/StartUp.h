@@ -8,6 +8,7 @@
 #include "app/HowToPlay.h"
 #include "app/PreferencesDialog.h"
 #include "app/TfrmGL.h"
+#include "app/gamepad/Gamepads.h"
 #include "results/dialogs/NameDialog.h"
 #include "results/dialogs/ResultsDialog.h"
 
@@ -34,6 +35,7 @@ public:
     TFormR& FormR() { return *FormR_; }
     HowToPlayDialog& HowToPlay() { return *HowToPlay_; }
     PreferencesDialog& Preferences() { return *Preferences_; }
+    Gamepads& gamepads() { return *Gamepads_; }
 
 private:
     KuvaroProgram() = default;
@@ -43,6 +45,7 @@ private:
     void createDialogs(const RuntimePaths& paths);
     void connectDialogs();
     void startSoundAfterFirstFrame(const std::string& programDir);
+    void startGamepadsAfterFirstFrame();
     void showResultsModally();
 
     std::unique_ptr<TfrmGL> frmGL_;
@@ -51,6 +54,8 @@ private:
     std::unique_ptr<TFormR> FormR_;
     std::unique_ptr<HowToPlayDialog> HowToPlay_;
     std::unique_ptr<PreferencesDialog> Preferences_;
+    // Last: it goes first, while the window whose game it plays is there.
+    std::unique_ptr<Gamepads> Gamepads_;
 };
 
 // The whole program: masks floating-point traps, starts the application and

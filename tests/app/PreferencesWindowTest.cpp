@@ -28,8 +28,8 @@ namespace kuvaro {
 
 void PrintTo(const PlayerChoices& c, std::ostream* out) {
     *out << "sound " << c.SoundOn << ", volume " << c.Volume << ", score " << c.ScoreShown
-         << ", guide " << c.GuideShown << ", marker " << c.MarkerHighContrast << ", language \""
-         << c.Language << "\", keys";
+         << ", guide " << c.GuideShown << ", marker " << c.MarkerHighContrast << ", gamepads "
+         << c.GamepadOn << ", language \"" << c.Language << "\", keys";
     for (const std::string& key : c.Keys)
         *out << " [" << key << "]";
 }
@@ -150,34 +150,20 @@ TEST_F(PreferencesWindowTest, CtrlCommaOpensItOverThePausedGameWhichPlaysOnWhenI
 TEST_F(PreferencesWindowTest, TabReachesEveryControlInOrder) {
     QStringList visited;
     inPreferences([&](PreferencesDialog&) {
-        for (int press = 0; press < 21; ++press) {
+        for (int press = 0; press < 22; ++press) {
             visited << QApplication::focusWidget()->objectName();
             type(Qt::Key_Tab);
         }
         visited << QApplication::focusWidget()->objectName();
     });
-    EXPECT_EQ(visited, (QStringList{"Sound",
-                                    "Volume",
-                                    "ScoreShown",
-                                    "GuideShown",
-                                    "MarkerHighContrast",
-                                    "FullScreen",
-                                    "Language",
-                                    "KeyShiftLeft",
-                                    "KeyShiftUp",
-                                    "KeyShiftRight",
-                                    "KeyShiftDown",
-                                    "KeyTurn",
-                                    "KeyPause",
-                                    "KeySound",
-                                    "KeyScore",
-                                    "KeyGuide",
-                                    "KeyFullScreen",
-                                    "KeyHowToPlay",
-                                    "RestoreDefaults",
-                                    "CloseButton",
-                                    "Sound",
-                                    "Volume"}));
+    EXPECT_EQ(
+        visited,
+        (QStringList{
+            "Sound",         "Volume",       "ScoreShown",    "GuideShown",   "MarkerHighContrast",
+            "FullScreen",    "GamepadOn",    "Language",      "KeyShiftLeft", "KeyShiftUp",
+            "KeyShiftRight", "KeyShiftDown", "KeyTurn",       "KeyPause",     "KeySound",
+            "KeyScore",      "KeyGuide",     "KeyFullScreen", "KeyHowToPlay", "RestoreDefaults",
+            "CloseButton",   "Sound",        "Volume"}));
 }
 
 // The language is chosen from a list of each language by its own name, with
@@ -249,7 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ControlCase{"GuideShown", "GuideShown", Qt::Key_Space,
                                   [](PlayerChoices& c) { c.GuideShown = true; }},
                       ControlCase{"HighContrastMarker", "MarkerHighContrast", Qt::Key_Space,
-                                  [](PlayerChoices& c) { c.MarkerHighContrast = true; }}),
+                                  [](PlayerChoices& c) { c.MarkerHighContrast = true; }},
+                      ControlCase{"GamepadsOff", "GamepadOn", Qt::Key_Space,
+                                  [](PlayerChoices& c) { c.GamepadOn = false; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Full screen is the window's state, not a remembered choice.

@@ -11,6 +11,9 @@
 #   home       a home folder the player cannot write (the game run as nobody):
 #              the audio library's own lines stay off stderr, the sound plays
 #   no-module  the sound module missing beside the program
+#   no-input   no input devices to look for gamepads in (a sandbox): the
+#              folder of input devices hidden, when there is one, in a mount
+#              namespace of the game's own; the gamepads say nothing
 # In each the game shows its one window, takes keys while figures fly and
 # land, prints at most one line on stderr (none where nothing fails), opens no
 # box, and ends with status 0 within one second of Ctrl+Q.
@@ -42,7 +45,7 @@ fail() {
 server=unix:$scratch/no-server
 player=()
 case $case in
-lost | restarted | home | no-module)
+lost | restarted | home | no-module | no-input)
     source "$here/../../scripts/pulse.sh"
     start_private_audio_server shared
     server=$PULSE_SERVER
@@ -81,6 +84,11 @@ if [ "$case" != no-module ] && [ -e "$program_dir/kuvaro-sound.so" ]; then
     cp "$program_dir/kuvaro-sound.so" "$scratch/"
 fi
 [ "$case" = home ] && chown nobody "$scratch"
+if [ "$case" = no-input ]; then
+    # An empty folder over the input devices, seen by the game alone.
+    player=(unshare --mount --propagation private -- sh -c \
+        '[ ! -d /dev/input ] || mount -t tmpfs -o ro,size=4k none /dev/input; exec "$@"' hide)
+fi
 
 # What the audio server's sink plays, from its monitor, into a file.
 record() {

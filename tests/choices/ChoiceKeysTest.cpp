@@ -61,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"WordsInAnyCase",
                  "[sound]\non=FALSE\n[display]\nscore=True\n",
                  {.SoundOn = false, .ScoreShown = true}},
+        FileCase{"GamepadsOff", "[input]\ngamepad=false\n", {.GamepadOn = false}},
         FileCase{"LoudnessBeyondTheScale", "[sound]\nvolume=250\n", {.Volume = 100}},
         FileCase{"LoudnessBelowTheScale", "[sound]\nvolume=-4\n", {.Volume = 0}},
         FileCase{

@@ -133,7 +133,8 @@ TEST_P(TextFitTest, HowToPlay) {
 // The key lines of the pause sign in the smallest window the game expects:
 // letters as large as the English ones need.
 TEST_P(TextFitTest, ThePauseSignKeepsItsKeysLegible) {
-    EXPECT_GE(PauseSignKeyFontPixels(PauseSignPlace(QSize(300, 300)).size()), 12);
+    for (const PauseSignKeys keys : {PauseSignKeys::Keyboard, PauseSignKeys::Gamepad})
+        EXPECT_GE(PauseSignKeyFontPixels(PauseSignPlace(QSize(300, 300)).size(), keys), 12);
 }
 
 // A notice's word shrinks to fit its sign; it keeps at least half the

@@ -10,7 +10,8 @@ namespace kuvaro {
 namespace {
 
 constexpr std::array<GameTimer, GameTimerCount> TickOrder = {
-    GameTimer::Timer1, GameTimer::TimerSec, GameTimer::TimerDemoSec, GameTimer::TimerNotice};
+    GameTimer::Timer1, GameTimer::TimerSec, GameTimer::TimerDemoSec, GameTimer::TimerNotice,
+    GameTimer::TimerPadRepeat};
 
 }  // namespace
 
@@ -72,6 +73,9 @@ void FakePlatform::fire(GameTimer timer) {
             break;
         case GameTimer::TimerNotice:
             game_->TimerNoticeTimer();
+            break;
+        case GameTimer::TimerPadRepeat:
+            game_->TimerPadRepeatTimer();
             break;
     }
     s.firing = false;

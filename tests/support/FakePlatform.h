@@ -27,8 +27,8 @@ std::ostream& operator<<(std::ostream& out, Notice notice);
 // schedules its first tick one full period later; stopping and starting a
 // timer inside its own tick restarts its period. advance() fires the ticks
 // that fall due, in time order; ticks due at the same moment fire in the
-// order Timer1, TimerSec, TimerDemoSec, TimerNotice. A timer never ticks again while its
-// own tick handler runs (as a toolkit's timers behave in a nested loop).
+// order Timer1, TimerSec, TimerDemoSec, TimerNotice, TimerPadRepeat. A timer never ticks again
+// while its own tick handler runs (as a toolkit's timers behave in a nested loop).
 //
 // Dialogs are modal: each show calls its hook, if set, and returns when the
 // hook returns. A hook may call advance(), which then runs as the nested

@@ -324,6 +324,21 @@ TEST(PauseSignImageTest, TitleAndKeysAreLegibleFromTheSmallestWindowUp) {
     EXPECT_GT(rowsWithLetters, sign.height() / 5) << "the key lines";
 }
 
+// With a gamepad plugged in the sign lists the pad's buttons, in letters as
+// large as the keyboard's, and still within its band.
+TEST(PauseSignImageTest, ThePadsButtonsFitTheSignAsLargeAsTheKeys) {
+    for (const int side : {300, 600, 1200}) {
+        const QSize size = PauseSignPlace(QSize(side, side)).size();
+        EXPECT_GE(PauseSignKeyFontPixels(size, PauseSignKeys::Gamepad),
+                  PauseSignKeyFontPixels(size, PauseSignKeys::Keyboard))
+            << side;
+    }
+    const QSize smallest = PauseSignPlace(QSize(300, 300)).size();
+    const QImage padSign = PaintPauseSign(smallest, PauseSignKeys::Gamepad);
+    ASSERT_EQ(padSign.size(), smallest);
+    EXPECT_FALSE(padSign == PaintPauseSign(smallest, PauseSignKeys::Keyboard));
+}
+
 TEST(SignImagesTest, WordAndLineSignsCarryTheirLetters) {
     const QImage notice = PaintWordSign(QStringLiteral("Sound off"), QSize(102, 24));
     const Ink across = InkAlongRow(notice, notice.height() / 2, 4, notice.width() - 4);
