@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>A gamepad plays it too, from the first figure through the end of a game and its results table</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch ein Gamepad spielt es, von der ersten Figur bis zum Spielende und seiner Ergebnistabelle</translation>
     </message>
 </context>
 <context>
@@ -545,15 +545,15 @@ dem Programm oder, bei einem installierten Spiel, in ~/.local/share/kuvaro/.</tr
     </message>
     <message>
         <source>D-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerkreuz</translation>
     </message>
     <message>
         <source>Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Stick</translation>
     </message>
     <message>
         <source>moves it too</source>
-        <translation type="unfinished"></translation>
+        <translation>schiebt ihn auch</translation>
     </message>
 </context>
 <context>
@@ -878,11 +878,11 @@ dem Programm oder, bei einem installierten Spiel, in ~/.local/share/kuvaro/.</tr
     </message>
     <message>
         <source>&amp;Gamepads</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gamepads</translation>
     </message>
     <message>
         <source>La&amp;nguage</source>
-        <translation type="unfinished"></translation>
+        <translation>Spr&amp;ache</translation>
     </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>A gamepad plays it too, from the first figure through the end of a game and its results table</source>
-        <translation type="unfinished"></translation>
+        <translation>También se juega con mando, desde la primera figura hasta el final de la partida y su tabla de resultados</translation>
     </message>
 </context>
 <context>
@@ -545,15 +545,15 @@ stat.txt junto al programa o, si el juego está instalado, en ~/.local/share/kuv
     </message>
     <message>
         <source>D-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruceta</translation>
     </message>
     <message>
         <source>Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Palanca</translation>
     </message>
     <message>
         <source>moves it too</source>
-        <translation type="unfinished"></translation>
+        <translation>también lo mueve</translation>
     </message>
 </context>
 <context>
@@ -878,11 +878,11 @@ stat.txt junto al programa o, si el juego está instalado, en ~/.local/share/kuv
     </message>
     <message>
         <source>&amp;Gamepads</source>
-        <translation type="unfinished"></translation>
+        <translation>Man&amp;dos</translation>
     </message>
     <message>
         <source>La&amp;nguage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>A gamepad plays it too, from the first figure through the end of a game and its results table</source>
-        <translation type="unfinished"></translation>
+        <translation>Myös peliohjaimella voi pelata, ensimmäisestä kuviosta pelin loppuun ja tulostaulukkoon asti</translation>
     </message>
 </context>
 <context>
@@ -545,15 +545,15 @@ tiedostoon stat.txt tai asennetulla pelillä kansioon ~/.local/share/kuvaro/.</t
     </message>
     <message>
         <source>D-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Ristiohjain</translation>
     </message>
     <message>
         <source>Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Tatti</translation>
     </message>
     <message>
         <source>moves it too</source>
-        <translation type="unfinished"></translation>
+        <translation>siirtää myös</translation>
     </message>
 </context>
 <context>
@@ -878,11 +878,11 @@ tiedostoon stat.txt tai asennetulla pelillä kansioon ~/.local/share/kuvaro/.</t
     </message>
     <message>
         <source>&amp;Gamepads</source>
-        <translation type="unfinished"></translation>
+        <translation>Peliohjaim&amp;et</translation>
     </message>
     <message>
         <source>La&amp;nguage</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;ieli</translation>
     </message>
 </context>
 </TS>

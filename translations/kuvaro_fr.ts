@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>A gamepad plays it too, from the first figure through the end of a game and its results table</source>
-        <translation type="unfinished"></translation>
+        <translation>Une manette y joue aussi, de la première figure jusqu’à la fin de la partie et son tableau des résultats</translation>
     </message>
 </context>
 <context>
@@ -545,15 +545,15 @@ stat.txt à côté du programme ou, pour un jeu installé, dans ~/.local/share/k
     </message>
     <message>
         <source>D-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Croix</translation>
     </message>
     <message>
         <source>Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Stick</translation>
     </message>
     <message>
         <source>moves it too</source>
-        <translation type="unfinished"></translation>
+        <translation>le déplace aussi</translation>
     </message>
 </context>
 <context>
@@ -878,11 +878,11 @@ stat.txt à côté du programme ou, pour un jeu installé, dans ~/.local/share/k
     </message>
     <message>
         <source>&amp;Gamepads</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manettes</translation>
     </message>
     <message>
         <source>La&amp;nguage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
 </context>
 </TS>

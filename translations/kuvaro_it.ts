@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>A gamepad plays it too, from the first figure through the end of a game and its results table</source>
-        <translation type="unfinished"></translation>
+        <translation>Si gioca anche con un controller, dalla prima figura fino alla fine della partita e alla sua tabella dei risultati</translation>
     </message>
 </context>
 <context>
@@ -545,15 +545,15 @@ al programma o, per un gioco installato, in ~/.local/share/kuvaro/.</translation
     </message>
     <message>
         <source>D-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Croce</translation>
     </message>
     <message>
         <source>Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Levetta</translation>
     </message>
     <message>
         <source>moves it too</source>
-        <translation type="unfinished"></translation>
+        <translation>lo sposta anche</translation>
     </message>
 </context>
 <context>
@@ -878,11 +878,11 @@ al programma o, per un gioco installato, in ~/.local/share/kuvaro/.</translation
     </message>
     <message>
         <source>&amp;Gamepads</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Controller</translation>
     </message>
     <message>
         <source>La&amp;nguage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lingua</translation>
     </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>A gamepad plays it too, from the first figure through the end of a game and its results table</source>
-        <translation type="unfinished"></translation>
+        <translation>Ook een gamepad speelt het, van de eerste figuur tot het einde van een spel en de resultatentabel</translation>
     </message>
 </context>
 <context>
@@ -545,15 +545,15 @@ of, bij een geïnstalleerd spel, in ~/.local/share/kuvaro/.</translation>
     </message>
     <message>
         <source>D-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>D-pad</translation>
     </message>
     <message>
         <source>Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Stick</translation>
     </message>
     <message>
         <source>moves it too</source>
-        <translation type="unfinished"></translation>
+        <translation>schuift hem ook</translation>
     </message>
 </context>
 <context>
@@ -878,11 +878,11 @@ of, bij een geïnstalleerd spel, in ~/.local/share/kuvaro/.</translation>
     </message>
     <message>
         <source>&amp;Gamepads</source>
-        <translation type="unfinished"></translation>
+        <translation>Game&amp;pads</translation>
     </message>
     <message>
         <source>La&amp;nguage</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;aal</translation>
     </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>A gamepad plays it too, from the first figure through the end of a game and its results table</source>
-        <translation type="unfinished"></translation>
+        <translation>Também se joga com controle, da primeira figura até o fim da partida e sua tabela de resultados</translation>
     </message>
 </context>
 <context>
@@ -545,15 +545,15 @@ lado do programa ou, num jogo instalado, em ~/.local/share/kuvaro/.</translation
     </message>
     <message>
         <source>D-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Direcional</translation>
     </message>
     <message>
         <source>Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Analógico</translation>
     </message>
     <message>
         <source>moves it too</source>
-        <translation type="unfinished"></translation>
+        <translation>também a move</translation>
     </message>
 </context>
 <context>
@@ -878,11 +878,11 @@ lado do programa ou, num jogo instalado, em ~/.local/share/kuvaro/.</translation
     </message>
     <message>
         <source>&amp;Gamepads</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Controles</translation>
     </message>
     <message>
         <source>La&amp;nguage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>A gamepad plays it too, from the first figure through the end of a game and its results table</source>
-        <translation type="unfinished"></translation>
+        <translation>Även en handkontroll spelar det, från första figuren till spelets slut och dess resultattabell</translation>
     </message>
 </context>
 <context>
@@ -545,15 +545,15 @@ för ett installerat spel, i ~/.local/share/kuvaro/.</translation>
     </message>
     <message>
         <source>D-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Styrkors</translation>
     </message>
     <message>
         <source>Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Spak</translation>
     </message>
     <message>
         <source>moves it too</source>
-        <translation type="unfinished"></translation>
+        <translation>flyttar den också</translation>
     </message>
 </context>
 <context>
@@ -878,11 +878,11 @@ för ett installerat spel, i ~/.local/share/kuvaro/.</translation>
     </message>
     <message>
         <source>&amp;Gamepads</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel&amp;kontroller</translation>
     </message>
     <message>
         <source>La&amp;nguage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sp&amp;råk</translation>
     </message>
 </context>
 </TS>
