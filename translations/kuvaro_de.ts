@@ -545,7 +545,7 @@ dem Programm oder, bei einem installierten Spiel, in ~/.local/share/kuvaro/.</tr
     </message>
     <message>
         <source>D-pad</source>
-        <translation>Steuerkreuz</translation>
+        <translation>D-Pad</translation>
     </message>
     <message>
         <source>Stick</source>
@@ -553,7 +553,7 @@ dem Programm oder, bei einem installierten Spiel, in ~/.local/share/kuvaro/.</tr
     </message>
     <message>
         <source>moves it too</source>
-        <translation>schiebt ihn auch</translation>
+        <translation>ebenso</translation>
     </message>
 </context>
 <context>

@@ -549,11 +549,11 @@ stat.txt junto al programa o, si el juego está instalado, en ~/.local/share/kuv
     </message>
     <message>
         <source>Stick</source>
-        <translation>Palanca</translation>
+        <translation>Stick</translation>
     </message>
     <message>
         <source>moves it too</source>
-        <translation>también lo mueve</translation>
+        <translation>también</translation>
     </message>
 </context>
 <context>

@@ -553,7 +553,7 @@ lado do programa ou, num jogo instalado, em ~/.local/share/kuvaro/.</translation
     </message>
     <message>
         <source>moves it too</source>
-        <translation>também a move</translation>
+        <translation>também</translation>
     </message>
 </context>
 <context>
