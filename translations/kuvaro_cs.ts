@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>A gamepad plays it too, from the first figure through the end of a game and its results table</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrát se dá i s gamepadem, od prvního dílku až po konec hry a tabulku výsledků</translation>
     </message>
 </context>
 <context>
@@ -546,15 +546,15 @@ programu, u nainstalované hry do ~/.local/share/kuvaro/.</translation>
     </message>
     <message>
         <source>D-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Kříž</translation>
     </message>
     <message>
         <source>Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Páčka</translation>
     </message>
     <message>
         <source>moves it too</source>
-        <translation type="unfinished"></translation>
+        <translation>také</translation>
     </message>
 </context>
 <context>
@@ -879,11 +879,11 @@ programu, u nainstalované hry do ~/.local/share/kuvaro/.</translation>
     </message>
     <message>
         <source>&amp;Gamepads</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gamepady</translation>
     </message>
     <message>
         <source>La&amp;nguage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jazyk</translation>
     </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>A gamepad plays it too, from the first figure through the end of a game and its results table</source>
-        <translation type="unfinished"></translation>
+        <translation>Można też grać na padzie — od pierwszej figury aż do końca gry i tabeli wyników</translation>
     </message>
 </context>
 <context>
@@ -546,15 +546,15 @@ obok programu lub, w przypadku zainstalowanej gry, w ~/.local/share/kuvaro/.</tr
     </message>
     <message>
         <source>D-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>D-pad</translation>
     </message>
     <message>
         <source>Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Gałka</translation>
     </message>
     <message>
         <source>moves it too</source>
-        <translation type="unfinished"></translation>
+        <translation>też</translation>
     </message>
 </context>
 <context>
@@ -879,11 +879,11 @@ obok programu lub, w przypadku zainstalowanej gry, w ~/.local/share/kuvaro/.</tr
     </message>
     <message>
         <source>&amp;Gamepads</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ady</translation>
     </message>
     <message>
         <source>La&amp;nguage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język</translation>
     </message>
 </context>
 </TS>

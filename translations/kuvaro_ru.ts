@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>A gamepad plays it too, from the first figure through the end of a game and its results table</source>
-        <translation type="unfinished"></translation>
+        <translation>Играть можно и на геймпаде — от первой фигуры до конца игры и таблицы результатов</translation>
     </message>
 </context>
 <context>
@@ -546,15 +546,15 @@ for an installed game, in ~/.local/share/kuvaro/.</source>
     </message>
     <message>
         <source>D-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>D-pad</translation>
     </message>
     <message>
         <source>Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Стик</translation>
     </message>
     <message>
         <source>moves it too</source>
-        <translation type="unfinished"></translation>
+        <translation>тоже</translation>
     </message>
 </context>
 <context>
@@ -879,11 +879,11 @@ for an installed game, in ~/.local/share/kuvaro/.</source>
     </message>
     <message>
         <source>&amp;Gamepads</source>
-        <translation type="unfinished"></translation>
+        <translation>Г&amp;еймпады</translation>
     </message>
     <message>
         <source>La&amp;nguage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Язык</translation>
     </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>A gamepad plays it too, from the first figure through the end of a game and its results table</source>
-        <translation type="unfinished"></translation>
+        <translation>Грати можна й на геймпаді — від першої фігури до кінця гри та таблиці результатів</translation>
     </message>
 </context>
 <context>
@@ -546,15 +546,15 @@ for an installed game, in ~/.local/share/kuvaro/.</source>
     </message>
     <message>
         <source>D-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>D-pad</translation>
     </message>
     <message>
         <source>Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Стік</translation>
     </message>
     <message>
         <source>moves it too</source>
-        <translation type="unfinished"></translation>
+        <translation>теж</translation>
     </message>
 </context>
 <context>
@@ -879,11 +879,11 @@ for an installed game, in ~/.local/share/kuvaro/.</source>
     </message>
     <message>
         <source>&amp;Gamepads</source>
-        <translation type="unfinished"></translation>
+        <translation>Геймпа&amp;ди</translation>
     </message>
     <message>
         <source>La&amp;nguage</source>
-        <translation type="unfinished"></translation>
+        <translation>М&amp;ова</translation>
     </message>
 </context>
 </TS>
