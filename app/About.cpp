@@ -40,6 +40,7 @@ TFormA::TFormA(TFormR* resultsForm, QWindow* mainWindow, const std::string& pict
     MakeTexts();
     MakeProgramIcon(pictureDir);
     MakeButtons();
+    FitTexts(*this);
     KeepAboveMainWindow(*this, mainWindow_);
 }
 
@@ -49,11 +50,13 @@ void TFormA::SetResultsForm(TFormR* resultsForm) {
 
 void TFormA::MakeTexts() {
     const DensityScale scale = ScaleFor(mainWindow_);
-    MakeLabel(this, QStringLiteral("Label4"), QStringLiteral("Kuvaro Game"), {scale(240), scale(0)},
-              ArialFont(scale(23), true));
+    MakeLabel(this, QStringLiteral("Label4"), QCoreApplication::translate("About", "Kuvaro Game"),
+              {scale(240), scale(0)}, ArialFont(scale(23), true));
 
-    auto* aim = new QLabel(QStringLiteral("The aim of the game: To fill up the perimeter around "
-                                          "the marker with the flying figures."),
+    auto* aim = new QLabel(QCoreApplication::translate("About",
+                                                       "The aim of the game: To fill up the "
+                                                       "perimeter around the marker with the "
+                                                       "flying figures."),
                            this);
     aim->setObjectName(QStringLiteral("Label3"));
     aim->setFont(ArialFont(scale(17), true));
@@ -84,12 +87,14 @@ void TFormA::MakeProgramIcon(const std::string& pictureDir) {
 void TFormA::MakeButtons() {
     const DensityScale scale = ScaleFor(mainWindow_);
     const QFont font = ArialFont(scale(13), true);
-    auto* help = MakeButton(this, QStringLiteral("Button3"), QStringLiteral("Help"),
-                            scale.rect(64, 184, 81, 25));
-    auto* bestResult = MakeButton(this, QStringLiteral("Button5"), QStringLiteral("Best Res."),
-                                  scale.rect(160, 184, 89, 25));
-    Button1 = MakeButton(this, QStringLiteral("Button1"), QStringLiteral("OK"),
-                         scale.rect(368, 184, 89, 25));
+    auto* help =
+        MakeButton(this, QStringLiteral("Button3"), QCoreApplication::translate("About", "Help"),
+                   scale.rect(64, 184, 81, 25));
+    auto* bestResult =
+        MakeButton(this, QStringLiteral("Button5"),
+                   QCoreApplication::translate("About", "Best Res."), scale.rect(160, 184, 89, 25));
+    Button1 = MakeButton(this, QStringLiteral("Button1"),
+                         QCoreApplication::translate("About", "OK"), scale.rect(368, 184, 89, 25));
     for (QPushButton* button : {help, bestResult, Button1})
         button->setFont(font);
     Button1->setDefault(true);

@@ -1,5 +1,6 @@
 #include "HowToPlay.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -44,32 +45,42 @@ QLabel* Heading(QWidget* parent, const QString& text, int pixels) {
     return label;
 }
 
-const QString AimText = QStringLiteral(
+QString Words(const char* source) {
+    return QCoreApplication::translate("HowToPlay", source);
+}
+
+const char* const AimText = QT_TRANSLATE_NOOP(
+    "HowToPlay",
     "Fill the eight cells around the <b>marker</b>, the small block in the middle of the "
     "board, with the flying figures. A full ring is cut out of the board, and every block "
     "cut out adds to your <b>bonus</b>.");
 
-const QString FlightRule = QStringLiteral(
+const char* const FlightRule = QT_TRANSLATE_NOOP(
+    "HowToPlay",
     "<b>1. Figures fly in along the middle lanes, from the four sides in turn</b>: from the "
     "right, the top, the bottom and the left, one cell every quarter of a second. You never "
     "steer a figure: you move the pile so that the figure meets it where you want.");
 
-const QString StopRule = QStringLiteral(
+const char* const StopRule = QT_TRANSLATE_NOOP(
+    "HowToPlay",
     "<b>2. A figure stops at the first block it would run into</b> and becomes part of the "
     "pile. Blocks that it only passes beside do not stop it. With <b>G</b> the game outlines "
     "where the flying figure will stop.");
 
-const QString ShiftRule = QStringLiteral(
+const char* const ShiftRule = QT_TRANSLATE_NOOP(
+    "HowToPlay",
     "<b>3. Each shift also moves the flying figure one step.</b> The arrow keys shift the "
     "whole pile, marker included, one cell; a shift is refused when the pile touches the "
     "edge it moves toward or would run into the figure. <b>Space</b> turns the figure a "
     "quarter turn.");
 
-const QString RelocationRule = QStringLiteral(
+const char* const RelocationRule = QT_TRANSLATE_NOOP(
+    "HowToPlay",
     "<b>4. After more than 20 shifts a block near the marker is moved</b>: one is taken "
     "away and another dropped near the marker at random. Shift with a purpose.");
 
-const QString RingText = QStringLiteral(
+const char* const RingText = QT_TRANSLATE_NOOP(
+    "HowToPlay",
     "When the eight cells around the marker are full (or the band two cells out holds "
     "exactly 16 blocks), the two rows and the two columns through the ring are cut out and "
     "the pile closes up toward the marker. Every block in those whole lines counts, not "
@@ -77,26 +88,45 @@ const QString RingText = QStringLiteral(
     "when a new figure hits the pile on its very first step, so keep the lanes where the "
     "figures come in clear.");
 
-const QString KeysText = QStringLiteral(
-    "<table cellspacing='0' cellpadding='2'>"
-    "<tr><td><b>Arrows</b></td><td>shift the pile and the marker one cell</td></tr>"
-    "<tr><td><b>Space</b></td><td>turns the flying figure</td></tr>"
-    "<tr><td><b>P</b>, <b>Pause</b></td><td>pause, with the keys on the board</td></tr>"
-    "<tr><td><b>H</b></td><td>this window</td></tr>"
-    "<tr><td><b>G</b></td><td>the landing guide: where the figure will stop</td></tr>"
-    "<tr><td><b>S</b></td><td>the score: bonus, time and best bonus</td></tr>"
-    "<tr><td><b>M</b></td><td>sound off or on</td></tr>"
-    "<tr><td><b>-</b>, <b>+</b></td><td>the volume down or up</td></tr>"
-    "<tr><td><b>F11</b>, <b>Esc</b></td><td>full screen, and back</td></tr>"
-    "<tr><td><b>Ctrl+N</b></td><td>a new game</td></tr>"
-    "<tr><td><b>F1</b></td><td>About, with the best results</td></tr>"
-    "<tr><td><b>Ctrl+Q</b></td><td>quit</td></tr>"
-    "<tr><td><b>Ctrl+,</b></td><td>preferences: every choice, the volume and keys of your own"
-    "</td></tr>"
-    "<tr><td><b>Drag</b></td><td>turns the view</td></tr>"
-    "<tr><td><b>Balls</b></td><td>New, Demo, About and Exit; the demo shows a ring filled"
-    "</td></tr>"
-    "</table>");
+struct KeyRow {
+    const char* keys;
+    const char* action;
+};
+
+// The keys as the keyboard names them; the words between them are translated.
+constexpr KeyRow KeyRows[] = {
+    {QT_TRANSLATE_NOOP("HowToPlay", "<b>Arrows</b>"),
+     QT_TRANSLATE_NOOP("HowToPlay", "shift the pile and the marker one cell")},
+    {QT_TRANSLATE_NOOP("HowToPlay", "<b>Space</b>"),
+     QT_TRANSLATE_NOOP("HowToPlay", "turns the flying figure")},
+    {QT_TRANSLATE_NOOP("HowToPlay", "<b>P</b>, <b>Pause</b>"),
+     QT_TRANSLATE_NOOP("HowToPlay", "pause, with the keys on the board")},
+    {"<b>H</b>", QT_TRANSLATE_NOOP("HowToPlay", "this window")},
+    {"<b>G</b>", QT_TRANSLATE_NOOP("HowToPlay", "the landing guide: where the figure will stop")},
+    {"<b>S</b>", QT_TRANSLATE_NOOP("HowToPlay", "the score: bonus, time and best bonus")},
+    {"<b>M</b>", QT_TRANSLATE_NOOP("HowToPlay", "sound off or on")},
+    {"<b>-</b>, <b>+</b>", QT_TRANSLATE_NOOP("HowToPlay", "the volume down or up")},
+    {QT_TRANSLATE_NOOP("HowToPlay", "<b>F11</b>, <b>Esc</b>"),
+     QT_TRANSLATE_NOOP("HowToPlay", "full screen, and back")},
+    {QT_TRANSLATE_NOOP("HowToPlay", "<b>Ctrl+N</b>"), QT_TRANSLATE_NOOP("HowToPlay", "a new game")},
+    {"<b>F1</b>", QT_TRANSLATE_NOOP("HowToPlay", "About, with the best results")},
+    {QT_TRANSLATE_NOOP("HowToPlay", "<b>Ctrl+Q</b>"), QT_TRANSLATE_NOOP("HowToPlay", "quit")},
+    {QT_TRANSLATE_NOOP("HowToPlay", "<b>Ctrl+,</b>"),
+     QT_TRANSLATE_NOOP("HowToPlay", "preferences: every choice, the volume and keys of your own")},
+    {QT_TRANSLATE_NOOP("HowToPlay", "<b>Drag</b>"),
+     QT_TRANSLATE_NOOP("HowToPlay", "turns the view")},
+    {QT_TRANSLATE_NOOP("HowToPlay", "<b>Balls</b>"),
+     QT_TRANSLATE_NOOP("HowToPlay", "New, Demo, About and Exit; the demo shows a ring filled")},
+};
+
+QString KeysText() {
+    QString table = QStringLiteral("<table cellspacing='0' cellpadding='2'>");
+    for (const KeyRow& row : KeyRows) {
+        table += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
+                     .arg(Words(row.keys), Words(row.action));
+    }
+    return table + QStringLiteral("</table>");
+}
 
 }  // namespace
 
@@ -106,7 +136,7 @@ HowToPlayDialog::HowToPlayDialog(QWindow* mainWindow, LessonPainter painter, QWi
         scenes_[indexOf(lesson)] = PlayLesson(lesson);
     const DensityScale scale = ScaleFor(mainWindow_);
     setObjectName(QStringLiteral("HowToPlay"));
-    setWindowTitle(QStringLiteral("How to play"));
+    setWindowTitle(Words(QT_TRANSLATE_NOOP("HowToPlay", "How to play")));
     setFont(ArialFont(scale(15), false));
 
     scrollArea_ = new QScrollArea(this);
@@ -115,7 +145,8 @@ HowToPlayDialog::HowToPlayDialog(QWindow* mainWindow, LessonPainter painter, QWi
     scrollArea_->setWidget(makeContent());
 
     auto* buttons = new QDialogButtonBox(this);
-    closeButton_ = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::AcceptRole);
+    closeButton_ = buttons->addButton(Words(QT_TRANSLATE_NOOP("HowToPlay", "Close")),
+                                      QDialogButtonBox::AcceptRole);
     closeButton_->setObjectName(QStringLiteral("CloseButton"));
     closeButton_->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -134,24 +165,31 @@ QWidget* HowToPlayDialog::makeContent() {
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->setSpacing(scale(8));
-    layout->addWidget(Heading(content, QStringLiteral("The aim"), scale(19)));
-    layout->addWidget(Paragraph(content, AimText));
-    layout->addWidget(Heading(content, QStringLiteral("Four rules"), scale(19)));
-    layout->addWidget(Paragraph(content, FlightRule));
-    layout->addWidget(Paragraph(content, StopRule));
-    addLesson(content, Lesson::FigureStopsAtFirstBlock, QStringLiteral("Flying, with the guide"),
-              QStringLiteral("Stopped at the first block"));
-    layout->addWidget(Paragraph(content, ShiftRule));
-    addLesson(content, Lesson::ShiftMovesFigure, QStringLiteral("Before the up arrow"),
-              QStringLiteral("After it: pile up one cell, figure one step on"));
-    layout->addWidget(Paragraph(content, RelocationRule));
-    layout->addWidget(Heading(content, QStringLiteral("A ring and its bonus"), scale(19)));
-    layout->addWidget(Paragraph(content, RingText));
+    layout->addWidget(
+        Heading(content, Words(QT_TRANSLATE_NOOP("HowToPlay", "The aim")), scale(19)));
+    layout->addWidget(Paragraph(content, Words(AimText)));
+    layout->addWidget(
+        Heading(content, Words(QT_TRANSLATE_NOOP("HowToPlay", "Four rules")), scale(19)));
+    layout->addWidget(Paragraph(content, Words(FlightRule)));
+    layout->addWidget(Paragraph(content, Words(StopRule)));
+    addLesson(content, Lesson::FigureStopsAtFirstBlock,
+              Words(QT_TRANSLATE_NOOP("HowToPlay", "Flying, with the guide")),
+              Words(QT_TRANSLATE_NOOP("HowToPlay", "Stopped at the first block")));
+    layout->addWidget(Paragraph(content, Words(ShiftRule)));
+    addLesson(
+        content, Lesson::ShiftMovesFigure,
+        Words(QT_TRANSLATE_NOOP("HowToPlay", "Before the up arrow")),
+        Words(QT_TRANSLATE_NOOP("HowToPlay", "After it: pile up one cell, figure one step on")));
+    layout->addWidget(Paragraph(content, Words(RelocationRule)));
+    layout->addWidget(
+        Heading(content, Words(QT_TRANSLATE_NOOP("HowToPlay", "A ring and its bonus")), scale(19)));
+    layout->addWidget(Paragraph(content, Words(RingText)));
     const int32_t gained = scenes_[indexOf(Lesson::RingAboutToFill)].BonusGained;
-    addLesson(content, Lesson::RingAboutToFill, QStringLiteral("A ring about to fill"),
-              QStringLiteral("Cut out: bonus +%1").arg(gained));
-    layout->addWidget(Heading(content, QStringLiteral("Keys"), scale(19)));
-    layout->addWidget(Paragraph(content, KeysText));
+    addLesson(content, Lesson::RingAboutToFill,
+              Words(QT_TRANSLATE_NOOP("HowToPlay", "A ring about to fill")),
+              Words(QT_TRANSLATE_NOOP("HowToPlay", "Cut out: bonus +%1")).arg(gained));
+    layout->addWidget(Heading(content, Words(QT_TRANSLATE_NOOP("HowToPlay", "Keys")), scale(19)));
+    layout->addWidget(Paragraph(content, KeysText()));
     layout->addStretch();
     return content;
 }

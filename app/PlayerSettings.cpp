@@ -14,6 +14,8 @@
 #include "app/choices/ChoicesFile.h"
 #include "app/choices/ChoicesSaver.h"
 #include "app/choices/UserFolders.h"
+#include "app/language/CoreTexts.h"
+#include "app/language/Translations.h"
 
 namespace kuvaro {
 
@@ -28,7 +30,11 @@ void SayOnce(const ChoicesOutcome& outcome) {
     static std::set<ChoicesTrouble>* const said = new std::set<ChoicesTrouble>;
     const std::lock_guard lock(*mutex);
     if (!said->insert(outcome.trouble).second) return;
-    std::fprintf(stderr, "%s\n", TroubleLine(outcome).c_str());
+    const std::string line = TroubleLine(outcome);
+    // A path keeps its bytes where the line stays English.
+    const std::string told =
+        Translations::Loaded().empty() ? line : InPlayersLanguage(line).toLocal8Bit().toStdString();
+    std::fprintf(stderr, "%s\n", told.c_str());
 }
 
 ChoicesSaver& Saver() {
@@ -71,6 +77,12 @@ PlayerChoices PlayerSettings::Load() {
     // means nothing.
     choices.Keys = UsableAddedKeys(choices.Keys);
     return choices;
+}
+
+std::string PlayerSettings::LanguageChoice() {
+    const std::optional<std::string> path = ChoicesFilePath();
+    if (!path) return {};
+    return ChoicesFrom(ReadIniValues(ReadChoicesFile(*path).text)).Language;
 }
 
 bool PlayerSettings::Save(const PlayerChoices& choices) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <chrono>
+#include <string>
 
 #include "game/PlayerChoices.h"
 
@@ -19,6 +20,9 @@ public:
     // The choices in the file, with the changes of this run that have not
     // reached it yet; of the keys the player added, those the game can use.
     static PlayerChoices Load();
+    // The language the player chose, empty for the system's; read in silence
+    // before the game can say anything in it.
+    static std::string LanguageChoice();
     // Whether the choices are on their way to the file: false when there is
     // no home folder to keep them in.
     static bool Save(const PlayerChoices& choices);

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <cstdint>
+#include <string>
 #include <variant>
 
 #include "game/PlayerChoices.h"
@@ -27,6 +28,13 @@ struct ScaleRow {
 // choice, shown as a box to tick.
 struct FullScreenRow {};
 
+// The language of the game's texts: the system's, English or one of the
+// translations the game carries, shown as a list. The game's texts are made
+// as it starts, so a new language shows from the next start.
+struct LanguageRow {
+    std::string PlayerChoices::*choice;
+};
+
 // One row of the preferences window above its keys: the control's object
 // name, its label (with the letter Alt reaches it by, in English for the
 // translations), the game's keys for it, and the choice it shows and changes.
@@ -34,7 +42,7 @@ struct PreferenceRow {
     const char* name;
     const char* label;
     const char* keys;
-    std::variant<SwitchRow, ScaleRow, FullScreenRow> control;
+    std::variant<SwitchRow, ScaleRow, FullScreenRow, LanguageRow> control;
 };
 
 // Every row, in order. One more switch is one more line here, beside its
@@ -54,6 +62,8 @@ inline constexpr PreferenceRow kPreferenceRows[] = {
      FullScreenRow{}},
     {"GamepadOn", QT_TRANSLATE_NOOP("kuvaro::PreferencesDialog", "&Gamepads"), "",
      SwitchRow{&PlayerChoices::GamepadOn}},
+    {"Language", QT_TRANSLATE_NOOP("kuvaro::PreferencesDialog", "La&nguage"), "",
+     LanguageRow{&PlayerChoices::Language}},
 };
 
 }  // namespace kuvaro

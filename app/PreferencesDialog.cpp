@@ -1,6 +1,7 @@
 #include "PreferencesDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 #include "KeyField.h"
 #include "KeyNames.h"
 #include "PlayerActionTexts.h"
+#include "app/language/Translations.h"
 #include "results/dialogs/DensityScale.h"
 #include "results/dialogs/DialogLook.h"
 
@@ -109,6 +111,7 @@ void PreferencesDialog::addChoiceRow(QGridLayout& grid, int row, const Preferenc
             if constexpr (std::is_same_v<Kind, SwitchRow>) addSwitch(grid, row, choice, kind);
             if constexpr (std::is_same_v<Kind, ScaleRow>) addScale(grid, row, choice, kind);
             if constexpr (std::is_same_v<Kind, FullScreenRow>) addFullScreen(grid, row, choice);
+            if constexpr (std::is_same_v<Kind, LanguageRow>) addLanguage(grid, row, choice, kind);
         },
         choice.control);
     grid.addWidget(new QLabel(QString::fromLatin1(choice.keys), grid.parentWidget()), row, 3);
@@ -179,6 +182,34 @@ void PreferencesDialog::addFullScreen(QGridLayout& grid, int row, const Preferen
         box->setChecked(hooks_.fullScreen && hooks_.fullScreen());
     });
     if (!firstControl_) firstControl_ = box;
+}
+
+void PreferencesDialog::addLanguage(QGridLayout& grid, int row, const PreferenceRow& choice,
+                                    const LanguageRow& kind) {
+    auto* label = new QLabel(tr(choice.label), grid.parentWidget());
+    auto* list = new QComboBox(grid.parentWidget());
+    list->setObjectName(QString::fromLatin1(choice.name));
+    // Each language by its own name, as its speakers look for it.
+    list->addItem(tr("The system's"), QString());
+    list->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    for (const std::string& language : Translations::Available())
+        list->addItem(LanguageNativeName(language), QString::fromStdString(language));
+    label->setBuddy(list);
+    grid.addWidget(label, row, 0);
+    grid.addWidget(list, row, 1, 1, 2);
+    connect(list, &QComboBox::activated, this, [this, list, kind](int index) {
+        const std::string language = list->itemData(index).toString().toStdString();
+        change([&](PlayerChoices& c) { c.*kind.choice = language; });
+        tell(language.empty()
+                 ? tr("From its next start the game speaks the system's language.")
+                 : tr("From its next start the game speaks %1.").arg(list->itemText(index)));
+    });
+    showers_.push_back([this, list, kind] {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(
+            list->findData(QString::fromStdString(hooks_.choices().*kind.choice)));
+    });
+    if (!firstControl_) firstControl_ = list;
 }
 
 void PreferencesDialog::addKeyRows(QGridLayout& grid) {

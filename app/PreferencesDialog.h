@@ -37,7 +37,7 @@ struct PreferencesHooks {
 };
 
 // The player's preferences: sound and volume, the score display, the
-// landing guide, the high-contrast marker and full screen, a key of the
+// landing guide, the high-contrast marker, full screen and the language, a key of the
 // player's own for each action, and a button that puts every choice back.
 // Shown modally with exec() over the main window, which the game pauses for;
 // a change acts at once. Its controls and its rows of keys are built from
@@ -68,6 +68,8 @@ private:
     void addSwitch(QGridLayout& grid, int row, const PreferenceRow& choice, const SwitchRow& kind);
     void addScale(QGridLayout& grid, int row, const PreferenceRow& choice, const ScaleRow& kind);
     void addFullScreen(QGridLayout& grid, int row, const PreferenceRow& choice);
+    void addLanguage(QGridLayout& grid, int row, const PreferenceRow& choice,
+                     const LanguageRow& kind);
     void addKeyRows(QGridLayout& grid);
     void change(const std::function<void(PlayerChoices&)>& edit);
     void offerKey(PlayerAction action, QKeyCombination key);

@@ -4,6 +4,7 @@
 
 #include "PlayerSettings.h"
 #include "TfrmGL.h"
+#include "app/language/CoreTexts.h"
 #include "game/Game.h"
 #include "results/dialogs/DialogLook.h"
 #include "results/dialogs/ErrorReport.h"
@@ -40,7 +41,7 @@ void QtPlatform::runModal(const std::function<void()>& dialog) {
 
 void QtPlatform::showMessage(const std::string& text) {
     window_.drawPendingFrame();
-    QMessageBox box(QMessageBox::NoIcon, ApplicationCaption(), QString::fromStdString(text),
+    QMessageBox box(QMessageBox::NoIcon, ApplicationCaption(), InPlayersLanguage(text),
                     QMessageBox::Ok);
     KeepAboveMainWindow(box, &window_);
     box.exec();

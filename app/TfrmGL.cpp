@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QOpenGLFunctions>
 #include <QResizeEvent>
@@ -109,7 +110,10 @@ void TfrmGL::createContext() {
     // this and ends instead of running blind.
     if (!RC_->create() || !RC_->makeCurrent(this)) {
         RC_.reset();
-        throw std::runtime_error("No OpenGL context can be made for the main window");
+        throw std::runtime_error(
+            QCoreApplication::translate("MainWindow",
+                                        "No OpenGL context can be made for the main window")
+                .toStdString());
     }
 }
 

@@ -23,10 +23,13 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 # named, and so must libpulse0, on which Qt Multimedia (6.4, Debian 12) plays
 # through its PulseAudio back end. A PulseAudio server, or PipeWire's, plays
 # it (without one the game is silent, so it is recommended, not required).
+# Qt's own translations give its standard buttons and the headings of --help
+# in the player's language; without them those few words stay English.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-liberation, fonts-dejavu-core, qt6-qpa-plugins, libpulse0")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, pipewire-pulse | pulseaudio")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, pipewire-pulse | pulseaudio, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # CPack puts the summary on the description's first line; these lines follow it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

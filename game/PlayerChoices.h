@@ -29,6 +29,10 @@ struct PlayerChoices {
     AddedKeys Keys{};
     // Whether the game listens to gamepads at all.
     bool GamepadOn = true;
+    // The language of the game's texts, as its translations are named ("de",
+    // "pt_BR"); empty follows the system's. Short enough to be kept without
+    // an allocation.
+    std::string Language{};
 
     bool operator==(const PlayerChoices&) const = default;
 };

@@ -17,6 +17,10 @@ fi
 KUVARO_PACKAGES=(
     g++ cmake make
     qt6-base-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+    # Translations: Qt Linguist's lupdate and lrelease with their CMake
+    # functions, gettext's xgettext and msgfmt for the desktop entry and the
+    # AppStream metadata, and Qt's own translations of its standard texts.
+    qt6-l10n-tools qt6-tools-dev gettext qt6-translations-l10n
     # Gamepads: SDL's game-controller and joystick parts.
     libsdl2-dev
     # Sound: Qt Multimedia (its PulseAudio back end), and a private PulseAudio

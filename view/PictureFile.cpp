@@ -1,5 +1,7 @@
 #include "view/PictureFile.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -35,13 +37,11 @@ private:
     int fd_;
 };
 
-[[noreturn]] void Refuse(const std::string& fullPath, const char* reason) {
-    throw PictureError(fullPath, reason);
-}
-
 void RequireRegularFile(const struct stat& status, const std::string& fullPath) {
-    if (!S_ISREG(status.st_mode)) Refuse(fullPath, "not a regular file");
-    if (status.st_size > kLargestPictureFile) Refuse(fullPath, "not a readable BMP picture");
+    if (!S_ISREG(status.st_mode))
+        RefusePicture(fullPath, QT_TRANSLATE_NOOP("Picture", "not a regular file"));
+    if (status.st_size > kLargestPictureFile)
+        RefusePicture(fullPath, QT_TRANSLATE_NOOP("Picture", "not a readable BMP picture"));
 }
 
 QByteArray ReadAll(int fd, const std::string& fullPath) {
@@ -50,11 +50,13 @@ QByteArray ReadAll(int fd, const std::string& fullPath) {
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) Refuse(fullPath, "not a readable BMP picture");
+        if (got < 0)
+            RefusePicture(fullPath, QT_TRANSLATE_NOOP("Picture", "not a readable BMP picture"));
         if (got == 0) return bytes;
         bytes.append(buffer, got);
         // The file may have grown since it was looked at.
-        if (bytes.size() > kLargestPictureFile) Refuse(fullPath, "not a readable BMP picture");
+        if (bytes.size() > kLargestPictureFile)
+            RefusePicture(fullPath, QT_TRANSLATE_NOOP("Picture", "not a readable BMP picture"));
     }
 }
 
@@ -82,21 +84,28 @@ bool RunLengthCoded(uint32_t compression) {
 
 }  // namespace
 
+void RefusePicture(const std::string& fullPath, const char* reason) {
+    throw PictureError(fullPath, QCoreApplication::translate("Picture", reason).toStdString());
+}
+
 QByteArray ReadPictureFile(const std::string& fileName, const std::string& fullPath) {
     // Looked at before it is opened, so that a pipe is never opened at all.
     struct stat status {};
     if (::stat(fileName.c_str(), &status) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) Refuse(fullPath, "file not found");
-        Refuse(fullPath, "not a readable BMP picture");
+        if (errno == ENOENT || errno == ENOTDIR)
+            RefusePicture(fullPath, QT_TRANSLATE_NOOP("Picture", "file not found"));
+        RefusePicture(fullPath, QT_TRANSLATE_NOOP("Picture", "not a readable BMP picture"));
     }
     RequireRegularFile(status, fullPath);
     const OpenFile file(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.fd() < 0) {
-        if (errno == ENOENT) Refuse(fullPath, "file not found");
-        Refuse(fullPath, "not a readable BMP picture");
+        if (errno == ENOENT)
+            RefusePicture(fullPath, QT_TRANSLATE_NOOP("Picture", "file not found"));
+        RefusePicture(fullPath, QT_TRANSLATE_NOOP("Picture", "not a readable BMP picture"));
     }
     // Whatever was opened must still be a regular file.
-    if (::fstat(file.fd(), &status) != 0) Refuse(fullPath, "not a readable BMP picture");
+    if (::fstat(file.fd(), &status) != 0)
+        RefusePicture(fullPath, QT_TRANSLATE_NOOP("Picture", "not a readable BMP picture"));
     RequireRegularFile(status, fullPath);
     return ReadAll(file.fd(), fullPath);
 }

@@ -13,6 +13,10 @@ namespace kuvaro {
 // usable picture.
 QByteArray ReadPictureFile(const std::string& fileName, const std::string& fullPath);
 
+// Throws the PictureError of the picture at fullPath, with the reason (a text
+// marked QT_TRANSLATE_NOOP("Picture", ...)) in the player's language.
+[[noreturn]] void RefusePicture(const std::string& fullPath, const char* reason);
+
 // The number of bytes a BMP file must hold for the pixels its headers promise,
 // or 0 when the headers do not tell (compressed pixels of unknown length,
 // sizes beyond any usable picture, or no BMP at all: the decoder refuses those).

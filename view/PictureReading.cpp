@@ -1,6 +1,7 @@
 #include "view/PictureReading.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QSize>
@@ -46,7 +47,9 @@ PicturePixels ReadPicture(const std::string& fileName) {
     // The reader fills the rows of a file cut short with whatever memory
     // holds; such a picture is refused like any unreadable one.
     if (bytes.size() < PromisedBmpLength(bytes)) {
-        throw PictureError(fullPath, "not a readable BMP picture: its pixels are cut short");
+        RefusePicture(
+            fullPath,
+            QT_TRANSLATE_NOOP("Picture", "not a readable BMP picture: its pixels are cut short"));
     }
 
     // Only the BMP reader may take the file: a picture of another kind under
@@ -54,18 +57,23 @@ PicturePixels ReadPicture(const std::string& fileName) {
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
-    if (!reader.canRead()) throw PictureError(fullPath, "not a readable BMP picture");
+    if (!reader.canRead())
+        RefusePicture(fullPath, QT_TRANSLATE_NOOP("Picture", "not a readable BMP picture"));
 
     // The header alone gives the size, so an absurd one is refused before the
     // pixels are decoded or any buffer is allocated for them.
     const QSize size = reader.size();
-    if (!size.isValid()) throw PictureError(fullPath, "not a readable BMP picture");
+    if (!size.isValid())
+        RefusePicture(fullPath, QT_TRANSLATE_NOOP("Picture", "not a readable BMP picture"));
     if (!IsUsableSize(size)) {
-        throw PictureError(fullPath, "picture size " + SizeText(size) + " is not usable");
+        throw PictureError(fullPath,
+                           QCoreApplication::translate("Picture", "picture size %1 is not usable")
+                               .arg(QString::fromStdString(SizeText(size)))
+                               .toStdString());
     }
     const QImage image = reader.read();
     if (image.isNull() || image.size() != size) {
-        throw PictureError(fullPath, "not a readable BMP picture");
+        RefusePicture(fullPath, QT_TRANSLATE_NOOP("Picture", "not a readable BMP picture"));
     }
 
     const QImage rgbImage = image.convertToFormat(QImage::Format_RGB888);

@@ -1,5 +1,7 @@
 #include "view/ScoreDisplay.h"
 
+#include <QCoreApplication>
+
 #include "game/GameTime.h"
 #include "view/OverlayPlaces.h"
 #include "view/SignImages.h"
@@ -7,10 +9,11 @@
 namespace kuvaro {
 
 QStringList ScoreLines(const ScoreValues& values) {
-    QStringList lines{
-        QStringLiteral("Bonus %1").arg(values.Bonus),
-        QStringLiteral("Time %1").arg(QString::fromStdString(GameTimeText(values.GameSeconds)))};
-    if (values.BestBonus) lines << QStringLiteral("Best %1").arg(*values.BestBonus);
+    QStringList lines{QCoreApplication::translate("Score", "Bonus %1").arg(values.Bonus),
+                      QCoreApplication::translate("Score", "Time %1")
+                          .arg(QString::fromStdString(GameTimeText(values.GameSeconds)))};
+    if (values.BestBonus)
+        lines << QCoreApplication::translate("Score", "Best %1").arg(*values.BestBonus);
     return lines;
 }
 

@@ -1,5 +1,6 @@
 #include "view/SignImages.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -23,24 +24,26 @@ struct KeyLine {
 
 // Two columns: the game's own keys on the left, the commands on the right.
 constexpr std::array<KeyLine, 12> KeyLines = {{
-    {"Arrows", "move the pile"},
-    {"Space", "turns the figure"},
-    {"P", "plays on"},
-    {"H", "how to play"},
-    {"G", "landing guide"},
-    {"M", "sound"},
-    {"S", "score"},
-    {"F11", "full screen"},
-    {"Ctrl+N", "new game"},
-    {"F1", "about"},
-    {"Ctrl+Q", "quit"},
-    {"Ctrl+,", "preferences"},
+    {QT_TRANSLATE_NOOP("PauseSign", "Arrows"), QT_TRANSLATE_NOOP("PauseSign", "move the pile")},
+    {QT_TRANSLATE_NOOP("PauseSign", "Space"), QT_TRANSLATE_NOOP("PauseSign", "turns the figure")},
+    {"P", QT_TRANSLATE_NOOP("PauseSign", "plays on")},
+    {"H", QT_TRANSLATE_NOOP("PauseSign", "how to play")},
+    {"G", QT_TRANSLATE_NOOP("PauseSign", "landing guide")},
+    {"M", QT_TRANSLATE_NOOP("PauseSign", "sound")},
+    {"S", QT_TRANSLATE_NOOP("PauseSign", "score")},
+    {"F11", QT_TRANSLATE_NOOP("PauseSign", "full screen")},
+    {QT_TRANSLATE_NOOP("PauseSign", "Ctrl+N"), QT_TRANSLATE_NOOP("PauseSign", "new game")},
+    {"F1", QT_TRANSLATE_NOOP("PauseSign", "about")},
+    {QT_TRANSLATE_NOOP("PauseSign", "Ctrl+Q"), QT_TRANSLATE_NOOP("PauseSign", "quit")},
+    {QT_TRANSLATE_NOOP("PauseSign", "Ctrl+,"), QT_TRANSLATE_NOOP("PauseSign", "preferences")},
 }};
 // With a gamepad plugged in, the pad's buttons take the places of the game's
-// own keys (the keyboard's still work); the keys of the rest stay.
+// own keys (the keyboard's still work); the keys of the rest stay. The
+// buttons keep the names printed on them; what they do is translated as
+// above.
 constexpr std::array<KeyLine, 12> PadLines = {{
-    {"D-pad", "move the pile"},
-    {"Stick", "moves it too"},
+    {QT_TRANSLATE_NOOP("PauseSign", "D-pad"), "move the pile"},
+    {QT_TRANSLATE_NOOP("PauseSign", "Stick"), QT_TRANSLATE_NOOP("PauseSign", "moves it too")},
     {"A", "turns the figure"},
     {"Start", "plays on"},
     {"Back", "how to play"},
@@ -101,12 +104,16 @@ QFont SignFont(int pixels, bool bold) {
     return font;
 }
 
+QString Words(const char* source) {
+    return QCoreApplication::translate("PauseSign", source);
+}
+
 // The key in bold, then what it does.
 int KeyLineWidth(const KeyLine& line, int pixels) {
     const QFontMetrics bold(SignFont(pixels, true));
     const QFontMetrics plain(SignFont(pixels, false));
-    return bold.horizontalAdvance(QString::fromLatin1(line.key) + QStringLiteral("  ")) +
-           plain.horizontalAdvance(QString::fromLatin1(line.action));
+    return bold.horizontalAdvance(Words(line.key) + QStringLiteral("  ")) +
+           plain.horizontalAdvance(Words(line.action));
 }
 
 struct PauseLayout {
@@ -141,13 +148,13 @@ PauseLayout LayOutPauseSign(QSize size, PauseSignKeys keys) {
 }
 
 void PaintKeyLine(QPainter& painter, const KeyLine& line, QRect place, int pixels) {
-    const QString key = QString::fromLatin1(line.key) + QStringLiteral("  ");
+    const QString key = Words(line.key) + QStringLiteral("  ");
     painter.setFont(SignFont(pixels, true));
     painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, key);
     const int keyWidth = QFontMetrics(SignFont(pixels, true)).horizontalAdvance(key);
     painter.setFont(SignFont(pixels, false));
     painter.drawText(place.adjusted(keyWidth, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromLatin1(line.action));
+                     Words(line.action));
 }
 
 }  // namespace
@@ -179,7 +186,7 @@ QImage PaintPauseSign(QSize size, PauseSignKeys keys) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(kSignInk);
     const qreal inset = layout.title.height() * 0.1;
-    painter.drawPath(narrowBoldWord(QStringLiteral("Paused"),
+    painter.drawPath(narrowBoldWord(Words(QT_TRANSLATE_NOOP("PauseSign", "Paused")),
                                     QRectF(layout.title).adjusted(0, inset, 0, -inset / 2)));
     painter.setPen(kSignInk);
     const int rowHeight = layout.keys.height() / KeyRows;

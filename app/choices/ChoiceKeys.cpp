@@ -58,6 +58,17 @@ void Take(const KeyNameChoice& choice, std::string_view text, PlayerChoices& cho
     choices.Keys[indexOf(choice.action)] = std::string(text);
 }
 
+bool IsWord(std::string_view text, std::size_t longest) {
+    return text.size() <= longest && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '_' || c == '-' || c == '.' || c == '@';
+           });
+}
+
+void Take(const WordChoice& choice, std::string_view text, PlayerChoices& choices) {
+    if (IsWord(text, choice.longest)) choices.*choice.field = std::string(text);
+}
+
 std::string TextOf(const SwitchChoice& choice, const PlayerChoices& choices) {
     return choices.*choice.field ? "true" : "false";
 }
@@ -68,6 +79,10 @@ std::string TextOf(const NumberChoice& choice, const PlayerChoices& choices) {
 
 std::string TextOf(const KeyNameChoice& choice, const PlayerChoices& choices) {
     return choices.Keys[indexOf(choice.action)];
+}
+
+std::string TextOf(const WordChoice& choice, const PlayerChoices& choices) {
+    return choices.*choice.field;
 }
 
 std::string TextOf(const ChoiceKey& key, const PlayerChoices& choices) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,12 +29,19 @@ struct KeyNameChoice {
     PlayerAction action;
 };
 
+// A short word of letters, digits and "_-.@" (a language's name); any other
+// text leaves the choice as it was.
+struct WordChoice {
+    std::string PlayerChoices::*field;
+    std::size_t longest;
+};
+
 // One value of the choices file: its group ("[sound]"), its name within the
 // group, and the choice it holds.
 struct ChoiceKey {
     std::string_view group;
     std::string_view name;
-    std::variant<SwitchChoice, NumberChoice, KeyNameChoice> choice;
+    std::variant<SwitchChoice, NumberChoice, KeyNameChoice, WordChoice> choice;
 };
 
 // Every choice the file keeps. A new choice is one more line here; Load,
@@ -44,6 +52,7 @@ inline constexpr ChoiceKey kChoiceKeys[] = {
     {"display", "score", SwitchChoice{&PlayerChoices::ScoreShown}},
     {"display", "guide", SwitchChoice{&PlayerChoices::GuideShown}},
     {"display", "high-contrast-marker", SwitchChoice{&PlayerChoices::MarkerHighContrast}},
+    {"display", "language", WordChoice{&PlayerChoices::Language, 15}},
     {"keys", "shift-left", KeyNameChoice{PlayerAction::ShiftLeft}},
     {"keys", "shift-up", KeyNameChoice{PlayerAction::ShiftUp}},
     {"keys", "shift-right", KeyNameChoice{PlayerAction::ShiftRight}},

@@ -1,12 +1,14 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 
 #include "AppIdentity.h"
 #include "QtOptions.h"
+#include "app/language/Translations.h"
 
 namespace kuvaro {
 
@@ -15,7 +17,8 @@ namespace {
 QCommandLineOption MuteOption() {
     return QCommandLineOption(
         QStringLiteral("mute"),
-        QStringLiteral("Start with the sound off for this run; M turns it on again."));
+        QCoreApplication::translate("CommandLine",
+                                    "Start with the sound off for this run; M turns it on again."));
 }
 
 // The game's own options, all of them: the one place to add another. Qt's
@@ -24,7 +27,8 @@ QCommandLineOption MuteOption() {
 // never taken for -r -e -v run together.
 void DescribeOptions(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
         "Kuvaro: a 3-D puzzle game. Move the pile so that the flying figures fill the ring\n"
         "around the marker. The best results are kept in stat.txt beside the program or,\n"
         "for an installed game, in ~/.local/share/kuvaro/."));
@@ -42,8 +46,10 @@ CommandLineAnswer Refusal(const QStringList& arguments, const QString& reason) {
     const QString program = ProgramName(arguments);
     return {2,
             {},
-            program + QStringLiteral(": ") + reason + QStringLiteral("\nTry '") + program +
-                QStringLiteral(" --help' for more information.\n")};
+            program + QStringLiteral(": ") + reason + QLatin1Char('\n') +
+                QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.")
+                    .arg(program) +
+                QLatin1Char('\n')};
 }
 
 QStringList ArgumentList(int argc, char** argv) {
@@ -69,7 +75,8 @@ std::optional<CommandLineAnswer> AnswerInformationRequest(const QStringList& arg
         // a placeholder before there is one; it names the program here.
         QString help = parser.helpText();
         help.replace(0, help.indexOf('\n'),
-                     QStringLiteral("Usage: %1 [options]").arg(ProgramName(arguments)));
+                     QCoreApplication::translate("CommandLine", "Usage: %1 [options]")
+                         .arg(ProgramName(arguments)));
         return CommandLineAnswer{0, help, {}};
     }
     return std::nullopt;
@@ -86,17 +93,31 @@ CommandLineReading ReadCommandLine(const QStringList& arguments) {
     if (!understood) return {Refusal(arguments, parser.errorText()), {}};
     const QStringList leftover = parser.positionalArguments();
     if (!leftover.isEmpty()) {
-        return {
-            Refusal(arguments, QStringLiteral("Unexpected argument '%1'.").arg(leftover.first())),
-            {}};
+        return {Refusal(arguments,
+                        QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                            .arg(leftover.first())),
+                {}};
     }
     return {std::nullopt, RunOptions{.mute = parser.isSet(MuteOption())}};
 }
 
 std::optional<int> AnswerBeforeStart(int argc, char** argv, RunOptions& options) {
-    const CommandLineReading reading = ReadCommandLine(ArgumentList(argc, argv));
+    const QStringList arguments = ArgumentList(argc, argv);
+    CommandLineReading reading = ReadCommandLine(arguments);
     options = reading.options;
     if (!reading.answer) return std::nullopt;
+    if (!QCoreApplication::instance()) {
+        // The answer in the player's language: Qt's own words in it (the
+        // help's headings, the parser's complaints) come only through an
+        // application's translators. The window system is not needed.
+        int count = 1;
+        char fallback[] = "kuvaro";
+        char* name[] = {argc > 0 && argv[0] ? argv[0] : fallback, nullptr};
+        const QCoreApplication words(count, name);
+        Translations::Install();
+        reading = ReadCommandLine(arguments);
+        Translations::Uninstall();
+    }
     Print(*reading.answer);
     return reading.answer->exitStatus;
 }

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "QtOptions.h"
+#include "app/language/Translations.h"
 
 namespace kuvaro {
 
@@ -10,6 +11,10 @@ namespace {
 
 // Debian's Qt starts on X11 unless told otherwise.
 const QString kDefaultPlatform = QStringLiteral("xcb");
+
+QString Words(const char* source) {
+    return Translations::Text("StartUp", source);
+}
 
 QString Variable(const QProcessEnvironment& environment, const char* name) {
     return environment.value(QLatin1String(name));
@@ -20,35 +25,41 @@ QString WhatWaylandLacks(const QProcessEnvironment& environment) {
     QStringList notes;
     if (socket.isEmpty()) {
         socket = QStringLiteral("wayland-0");
-        notes << QStringLiteral("the default: WAYLAND_DISPLAY is not set");
+        notes << Words(QT_TRANSLATE_NOOP("StartUp", "the default: WAYLAND_DISPLAY is not set"));
     }
     // A socket's name other than a path is looked for in the runtime folder.
     if (!socket.startsWith('/') && Variable(environment, "XDG_RUNTIME_DIR").isEmpty())
-        notes << QStringLiteral("XDG_RUNTIME_DIR is not set");
-    QString why = QStringLiteral("no compositor at WAYLAND_DISPLAY=%1").arg(socket);
-    if (!notes.isEmpty()) why += QStringLiteral(" (%1)").arg(notes.join(QStringLiteral(", and ")));
+        notes << Words(QT_TRANSLATE_NOOP("StartUp", "XDG_RUNTIME_DIR is not set"));
+    QString why =
+        Words(QT_TRANSLATE_NOOP("StartUp", "no compositor at WAYLAND_DISPLAY=%1")).arg(socket);
+    if (!notes.isEmpty())
+        why +=
+            QStringLiteral(" (%1)").arg(notes.join(Words(QT_TRANSLATE_NOOP("StartUp", ", and "))));
     return why;
 }
 
 QString WhatX11Lacks(const QStringList& arguments, const QProcessEnvironment& environment) {
     const QString fromOption = QtOptionValue(arguments, QStringLiteral("display"));
     if (!fromOption.isEmpty())
-        return QStringLiteral("X display %1 cannot be reached (from -display)").arg(fromOption);
+        return Words(QT_TRANSLATE_NOOP("StartUp", "X display %1 cannot be reached (from -display)"))
+            .arg(fromOption);
     const QString display = Variable(environment, "DISPLAY");
-    if (display.isEmpty()) return QStringLiteral("no X display is set (DISPLAY is empty)");
-    return QStringLiteral("X display %1 cannot be reached (from DISPLAY)").arg(display);
+    if (display.isEmpty())
+        return Words(QT_TRANSLATE_NOOP("StartUp", "no X display is set (DISPLAY is empty)"));
+    return Words(QT_TRANSLATE_NOOP("StartUp", "X display %1 cannot be reached (from DISPLAY)"))
+        .arg(display);
 }
 
 QString WhatPlatformLacks(const QString& platform, const QStringList& arguments,
                           const QProcessEnvironment& environment,
                           const QStringList& availablePlugins) {
     if (!availablePlugins.isEmpty() && !availablePlugins.contains(platform)) {
-        return QStringLiteral("no such plugin (Qt has: %1)")
+        return Words(QT_TRANSLATE_NOOP("StartUp", "no such plugin (Qt has: %1)"))
             .arg(availablePlugins.join(QStringLiteral(", ")));
     }
     if (platform.startsWith(QLatin1String("wayland"))) return WhatWaylandLacks(environment);
     if (platform == QLatin1String("xcb")) return WhatX11Lacks(arguments, environment);
-    return QStringLiteral("it could not start");
+    return Words(QT_TRANSLATE_NOOP("StartUp", "it could not start"));
 }
 
 }  // namespace
@@ -71,7 +82,7 @@ QString WhyNoPlatformStarted(const QStringList& arguments, const QProcessEnviron
                              const QStringList& availablePlugins) {
     QStringList reasons;
     for (const QString& platform : PlatformsAskedFor(arguments, environment)) {
-        reasons << QStringLiteral("platform \"%1\": %2")
+        reasons << Words(QT_TRANSLATE_NOOP("StartUp", "platform \"%1\": %2"))
                        .arg(platform,
                             WhatPlatformLacks(platform, arguments, environment, availablePlugins));
     }

@@ -16,6 +16,8 @@
 #include "app/GamePreferences.h"
 #include "app/LessonPictures.h"
 #include "app/PlayerSettings.h"
+#include "app/language/LanguageChoice.h"
+#include "app/language/Translations.h"
 #include "app/sound/AudioLibraryLog.h"
 #include "app/sound/MixingCuePlayer.h"
 #include "app/sound/SoundModule.h"
@@ -26,6 +28,13 @@ namespace kuvaro {
 namespace {
 
 constexpr std::chrono::milliseconds kLastSaveWait{500};
+
+// Before anything is said: the command line's answers and the one-line
+// failures are in the player's language too.
+void LoadPlayersLanguage() {
+    Translations::Load(ChosenLanguage(PlayerSettings::LanguageChoice(), SystemEnvironment,
+                                      Translations::Available()));
+}
 
 }  // namespace
 
@@ -150,6 +159,7 @@ int runKuvaro(int argc, char** argv) {
     // infinity, an invalid operation a NaN.
     fedisableexcept(FE_ALL_EXCEPT);
     SendAudioLibraryLogToTheSystemLog();
+    LoadPlayersLanguage();
     RunOptions options;
     if (const std::optional<int> status = AnswerBeforeStart(argc, argv, options)) return *status;
     const std::unique_ptr<QApplication> application = StartOnWindowSystem(argc, argv);

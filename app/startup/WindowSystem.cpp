@@ -9,6 +9,7 @@
 
 #include "HeldOutput.h"
 #include "PlatformFailure.h"
+#include "app/language/Translations.h"
 #include "results/dialogs/ErrorReport.h"
 
 namespace kuvaro {
@@ -30,8 +31,10 @@ void RememberCommandLine(int argc, char** argv) {
 }
 
 void SayWhyTheGameCannotShow(const QString& why) {
-    std::fprintf(stderr, "%s: cannot show the game: %s\n", qPrintable(programName),
-                 why.toLocal8Bit().constData());
+    const QString line =
+        Translations::Text("StartUp", QT_TRANSLATE_NOOP("StartUp", "%1: cannot show the game: %2"))
+            .arg(programName, why);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
 }
 
@@ -64,10 +67,17 @@ struct Unusable {
 std::optional<Unusable> WhyThePlatformCannotShowTheGame() {
     const QString platform = QGuiApplication::platformName();
     if (!PlatformShowsWindows())
-        return Unusable{QStringLiteral("the platform \"%1\" shows no windows").arg(platform)};
+        return Unusable{
+            Translations::Text("StartUp",
+                               QT_TRANSLATE_NOOP("StartUp", "the platform \"%1\" shows no windows"))
+                .arg(platform)};
     if (!PlatformHasOpenGL()) {
-        return Unusable{QStringLiteral("platform \"%1\": no OpenGL on that platform").arg(platform),
-                        PlatformIsADesktop()};
+        return Unusable{
+            Translations::Text(
+                "StartUp",
+                QT_TRANSLATE_NOOP("StartUp", "platform \"%1\": no OpenGL on that platform"))
+                .arg(platform),
+            PlatformIsADesktop()};
     }
     return std::nullopt;
 }
@@ -87,13 +97,17 @@ std::unique_ptr<QApplication> StartOnWindowSystem(int& argc, char** argv) {
     HeldOutput output;
     output.hold(ReportNoPlatform);
     auto application = std::make_unique<QApplication>(argc, argv);
+    Translations::Install();
     const std::optional<Unusable> unusable = WhyThePlatformCannotShowTheGame();
     output.release(!unusable);
     if (!unusable) return application;
     SayWhyTheGameCannotShow(unusable->why);
     if (unusable->tellInABox)
-        ReportError(nullptr,
-                    QStringLiteral("Cannot show the game: %1").arg(unusable->why).toStdString());
+        ReportError(
+            nullptr,
+            Translations::Text("StartUp", QT_TRANSLATE_NOOP("StartUp", "Cannot show the game: %1"))
+                .arg(unusable->why)
+                .toStdString());
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "results/dialogs/DialogLook.h"
 
 #include <QDialog>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -104,6 +105,43 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
     button->setObjectName(name);
     button->setGeometry(geometry);
     return button;
+}
+
+int ButtonTextWidth(const QPushButton& button) {
+    const QFontMetrics metrics(button.font());
+    return metrics.horizontalAdvance(button.text()) + 2 * metrics.averageCharWidth();
+}
+
+namespace {
+
+constexpr int kEdgeMargin = 4;
+
+void FitButton(QPushButton& button, const QRect& room) {
+    const int missing = ButtonTextWidth(button) - button.width();
+    if (missing <= 0) return;
+    QRect wider = button.geometry().adjusted(-(missing + 1) / 2, 0, missing / 2 + missing % 2, 0);
+    // Kept inside the dialog: pushed back from an edge it would pass.
+    if (wider.left() < room.left()) wider.moveLeft(room.left());
+    if (wider.right() > room.right()) wider.moveRight(room.right());
+    button.setGeometry(wider);
+}
+
+void FitLabel(QLabel& label, const QRect& room) {
+    if (label.wordWrap() || label.text().isEmpty()) return;
+    if (label.geometry().right() <= room.right()) return;
+    const int width = room.right() - label.x() + 1;
+    label.setWordWrap(true);
+    label.resize(width, label.heightForWidth(width));
+}
+
+}  // namespace
+
+void FitTexts(QWidget& dialog) {
+    const QRect room = dialog.rect().adjusted(kEdgeMargin, kEdgeMargin, -kEdgeMargin, -kEdgeMargin);
+    for (QPushButton* button : dialog.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        FitButton(*button, room);
+    for (QLabel* label : dialog.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        FitLabel(*label, room);
 }
 
 }  // namespace kuvaro

@@ -53,4 +53,13 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPo
                   const QFont& font);
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, QRect geometry);
 
+// Keeps the texts of a dialog laid out by hand whole in any language: a
+// button too narrow for its text grows about its middle, and a label that
+// would run past the dialog's right edge wraps its words and grows downward.
+// Only the dialog's own labels and buttons are fitted; the English texts fit
+// as they are placed, so in English nothing moves.
+void FitTexts(QWidget& dialog);
+// The room a button's text needs: the text and a margin on each side.
+int ButtonTextWidth(const QPushButton& button);
+
 }  // namespace kuvaro

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "app/language/CoreTexts.h"
+
 namespace kuvaro {
 
 QString CaptionFromProgramPath(const QString& programPath) {
@@ -23,7 +25,7 @@ QString ApplicationCaption() {
 }
 
 QString ErrorMessageText(const std::string& error) {
-    QString text = QString::fromStdString(error);
+    QString text = InPlayersLanguage(error);
     if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
     return text;
 }

@@ -1,5 +1,6 @@
 #include "results/dialogs/NameDialog.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@ constexpr int kLongestName = 255;
 TFormInputName::TFormInputName(GameState& game, QWindow* mainWindow, QWidget* parent)
     : QDialog(parent), game_(game), mainWindow_(mainWindow) {
     MakeControls();
+    FitTexts(*this);
     KeepAboveMainWindow(*this, mainWindow_);
     FormCreate();
 }
@@ -36,10 +38,12 @@ void TFormInputName::MakeControls() {
 
     QFont heading = SansSerifFont(scale(17), true);
     heading.setUnderline(true);
-    MakeLabel(this, QStringLiteral("Label2_"), QStringLiteral("This is a new record"),
+    MakeLabel(this, QStringLiteral("Label2_"),
+              QCoreApplication::translate("NameDialog", "This is a new record"),
               {scale(72), scale(8)}, heading);
     MakeLabel(this, QStringLiteral("Label1_"),
-              QStringLiteral("Please make your inspirition into the score list"),
+              QCoreApplication::translate("NameDialog",
+                                          "Please make your inspirition into the score list"),
               {scale(8), scale(40)});
 
     QFrame* panel = MakePanel(this, QStringLiteral("Panel1"), scale.rect(8, 64, 329, 57));
@@ -49,8 +53,9 @@ void TFormInputName::MakeControls() {
     EditName->setValidator(new NameValidator(EditName));
     EditName->setMaxLength(kLongestName);
 
-    Button1 = MakeButton(this, QStringLiteral("Button1"), QStringLiteral("OK"),
-                         scale.rect(16, 128, 89, 25));
+    Button1 =
+        MakeButton(this, QStringLiteral("Button1"), QCoreApplication::translate("NameDialog", "OK"),
+                   scale.rect(16, 128, 89, 25));
     Button1->setDefault(true);
     setTabOrder(EditName, Button1);
     connect(Button1, &QPushButton::clicked, this, &TFormInputName::Button1Click);
@@ -68,7 +73,7 @@ void TFormInputName::FormCreate() {
 void TFormInputName::FormShow() {
     PlaceBesideMainWindow(*this, mainWindow_);
     EditName->setText(QString::fromStdString(game_.PlayerName));
-    setWindowTitle(QStringLiteral("Input form"));
+    setWindowTitle(QCoreApplication::translate("NameDialog", "Input form"));
     // The last name stands selected, so typing replaces it.
     EditName->selectAll();
     EditName->setFocus();

@@ -1,5 +1,6 @@
 #include "results/dialogs/ResultsDialog.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 #include <QApplication>
@@ -29,6 +30,7 @@ TFormR::TFormR(GameState& game, std::string resultsDir, QWindow* mainWindow, QWi
     book_.ResultsDir = std::move(resultsDir);
     book_.Label_La = [this] { Label_La(); };
     MakeControls();
+    FitTexts(*this);
     KeepAboveMainWindow(*this, mainWindow_);
     FormCreate();
 }
@@ -36,12 +38,14 @@ TFormR::TFormR(GameState& game, std::string resultsDir, QWindow* mainWindow, QWi
 void TFormR::MakeControls() {
     MakeFixedDialog(*this, kClientSize);
     setFont(SansSerifFont(13, false));
-    MakeLabel(this, QStringLiteral("Label10"), QStringLiteral("The Results"), {104, 8},
+    MakeLabel(this, QStringLiteral("Label10"),
+              QCoreApplication::translate("ResultsDialog", "The Results"), {104, 8},
               SansSerifFont(17, true));
     Panel2 = new ResultsPanel(this);
-    Button1 = MakeButton(this, QStringLiteral("Button1"), QStringLiteral("OK"), {8, 288, 89, 25});
-    Button2 =
-        MakeButton(this, QStringLiteral("Button2"), QStringLiteral("Clear"), {240, 288, 75, 25});
+    Button1 = MakeButton(this, QStringLiteral("Button1"),
+                         QCoreApplication::translate("ResultsDialog", "OK"), {8, 288, 89, 25});
+    Button2 = MakeButton(this, QStringLiteral("Button2"),
+                         QCoreApplication::translate("ResultsDialog", "Clear"), {240, 288, 75, 25});
     Button1->setDefault(true);
     setTabOrder(Button1, Button2);
     connect(Button1, &QPushButton::clicked, this, &TFormR::Button1Click);
@@ -109,7 +113,7 @@ void TFormR::FormCreate() {
 
 void TFormR::FormShow() {
     PlaceBesideMainWindow(*this, mainWindow_);
-    setWindowTitle(QStringLiteral("Show result form"));
+    setWindowTitle(QCoreApplication::translate("ResultsDialog", "Show result form"));
     Button1->setFocus();
 }
 

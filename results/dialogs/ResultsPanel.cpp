@@ -1,5 +1,6 @@
 #include "results/dialogs/ResultsPanel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "results/dialogs/DialogLook.h"
@@ -53,9 +54,12 @@ void ResultsPanel::ShowRows(const ResultsTable& table) {
 }
 
 void ResultsPanel::MakeHeaders() {
-    MakeLabel(this, QStringLiteral("Label9"), QStringLiteral("Name"), {kNameColumn, 8});
-    MakeLabel(this, QStringLiteral("Label19"), QStringLiteral("Bonus"), {kBonusColumn, 8});
-    MakeLabel(this, QStringLiteral("Label20"), QStringLiteral("Sec."), {kSecondsColumn, 8});
+    MakeLabel(this, QStringLiteral("Label9"), QCoreApplication::translate("ResultsDialog", "Name"),
+              {kNameColumn, 8});
+    MakeLabel(this, QStringLiteral("Label19"),
+              QCoreApplication::translate("ResultsDialog", "Bonus"), {kBonusColumn, 8});
+    MakeLabel(this, QStringLiteral("Label20"), QCoreApplication::translate("ResultsDialog", "Sec."),
+              {kSecondsColumn, 8});
 }
 
 ResultsPanel::RowCells ResultsPanel::MakeRow(int row) {

@@ -48,7 +48,8 @@ const std::string kWithScore = kOldText + "\n[display]\nscore=true\n";
 // The very first start lays the file down with every choice as it stands;
 // S then shows the score.
 const std::string kFirstStartThenS =
-    "[display]\nguide=false\nhigh-contrast-marker=false\nscore=true\n\n[input]\ngamepad=true\n\n"
+    "[display]\nguide=false\nhigh-contrast-marker=false\nlanguage=\nscore=true\n\n[input]\ngamepad="
+    "true\n\n"
     "[keys]\nfull-screen=\nguide=\nhow-to-play=\npause=\nscore=\nshift-down=\nshift-left=\n"
     "shift-right=\nshift-up=\nsound=\nturn=\n\n"
     "[sound]\non=true\nvolume=60\n";

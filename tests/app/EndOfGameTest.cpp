@@ -8,6 +8,7 @@
 
 #include "ModalCloser.h"
 #include "ProgramFixture.h"
+#include "app/language/Translations.h"
 #include "game/DialogInputGuard.h"
 #include "results/dialogs/NameDialog.h"
 #include "results/dialogs/ResultsDialog.h"
@@ -85,6 +86,51 @@ TEST_F(EndOfGameTest, ABonusGameEndsWithTheMessageTheNameAndTheRecordSaved) {
     EXPECT_EQ(state().Bonus, 0);
     EXPECT_EQ(state().GameSeconds, 0);
 }
+
+struct TranslatedMessage {
+    const char* name;
+    std::string language;
+    int32_t bonus;
+    QString message;
+};
+
+void PrintTo(const TranslatedMessage& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// The message in the player's language, counted in its plural forms; in
+// English exactly as the game has always said it.
+class TranslatedEndOfGameTest : public EndOfGameTest,
+                                public ::testing::WithParamInterface<TranslatedMessage> {
+protected:
+    void TearDown() override {
+        Translations::Unload();
+        EndOfGameTest::TearDown();
+    }
+};
+
+TEST_P(TranslatedEndOfGameTest, TheMessageSpeaksThePlayersLanguage) {
+    ASSERT_TRUE(Translations::Load(GetParam().language));
+    Translations::Install();
+    state().Bonus = GetParam().bonus;
+    arrangeCollisionOnNextStep();
+    ModalCloser player;
+    ASSERT_TRUE(runToTheEndOfTheGame());
+    ASSERT_FALSE(player.seen().empty());
+    EXPECT_EQ(player.seen()[0].text, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TranslatedEndOfGameTest,
+    ::testing::Values(TranslatedMessage{"German", "de", 1,
+                                        "Spiel zu Ende! Du erhältst 1 Bonuspunkt. Weiter mit OK."},
+                      TranslatedMessage{
+                          "Russian", "ru", 3,
+                          "Игра окончена! Вы получили 3 бонусных очка. Нажмите OK, чтобы "
+                          "продолжить."},
+                      TranslatedMessage{"English", "", 1,
+                                        "Game Stopt! You recive 1 bonus. Press OK for contune"}),
+    [](const ::testing::TestParamInfo<TranslatedMessage>& info) { return info.param.name; });
 
 // The results file is missing when the game ends: the record waits. The
 // player's OK makes the file; the next opening of the results merges the

@@ -14,6 +14,7 @@
 
 #include "ModalCloser.h"
 #include "ProgramFixture.h"
+#include "app/language/Translations.h"
 #include "game/MenuCommands.h"
 #include "results/dialogs/ResultsDialog.h"
 #include "view/OverlayPlaces.h"
@@ -124,6 +125,31 @@ TEST_F(PauseWindowTest, TheSignOnScreenIsTheSignAsPaintedAtTheSmallestWindow) {
     const QImage painted = PaintPauseSign(place.size()).convertToFormat(QImage::Format_RGB888);
     EXPECT_TRUE(paused.copy(place) == painted);
     EXPECT_GE(PauseSignKeyFontPixels(place.size()), qRound(12 * window().devicePixelRatio()));
+}
+
+// In the player's language the sign on screen is the German one as painted,
+// not the English.
+// English again for the next test, whatever happens in this one.
+class TranslatedPauseWindowTest : public PauseWindowTest {
+protected:
+    void TearDown() override {
+        Translations::Unload();
+        PauseWindowTest::TearDown();
+    }
+};
+
+TEST_F(TranslatedPauseWindowTest, TheSignSpeaksThePlayersLanguage) {
+    ASSERT_TRUE(Translations::Load("de"));
+    Translations::Install();
+    QTest::keyClick(&window(), Qt::Key_P);
+    ASSERT_TRUE(state().Paused);
+    const QImage paused = frameNow();
+    const QRect place = PauseSignPlace(paused.size());
+    const QImage german = PaintPauseSign(place.size()).convertToFormat(QImage::Format_RGB888);
+    Translations::Unload();
+    const QImage inEnglish = PaintPauseSign(place.size()).convertToFormat(QImage::Format_RGB888);
+    EXPECT_TRUE(paused.copy(place) == german);
+    EXPECT_FALSE(german == inEnglish);
 }
 
 TEST_F(PauseWindowTest, ADragWhilePausedTurnsTheViewAndRedraws) {

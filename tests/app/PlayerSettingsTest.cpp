@@ -64,7 +64,7 @@ TEST_F(PlayerSettingsTest, ChoicesSavedAreReadBackAtOnceAndFromTheFile) {
     EXPECT_EQ(PlayerSettings::Load(), chosen) << "before the file has them";
     ASSERT_TRUE(PlayerSettings::FinishSaving(5s));
     EXPECT_EQ(readFile(),
-              "[display]\nguide=false\nhigh-contrast-marker=true\nscore=true\n\n"
+              "[display]\nguide=false\nhigh-contrast-marker=true\nlanguage=\nscore=true\n\n"
               "[input]\ngamepad=true\n\n"
               "[keys]\nfull-screen=\nguide=\nhow-to-play=\npause=\nscore=\nshift-down=\n"
               "shift-left=Num+4\nshift-right=\nshift-up=\nsound=\nturn=\",\"\n\n"

@@ -7,6 +7,7 @@
 // file gives what it can; the next start keeps it all.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSlider>
@@ -28,7 +29,7 @@ namespace kuvaro {
 void PrintTo(const PlayerChoices& c, std::ostream* out) {
     *out << "sound " << c.SoundOn << ", volume " << c.Volume << ", score " << c.ScoreShown
          << ", guide " << c.GuideShown << ", marker " << c.MarkerHighContrast << ", gamepads "
-         << c.GamepadOn << ", keys";
+         << c.GamepadOn << ", language \"" << c.Language << "\", keys";
     for (const std::string& key : c.Keys)
         *out << " [" << key << "]";
 }
@@ -149,34 +150,46 @@ TEST_F(PreferencesWindowTest, CtrlCommaOpensItOverThePausedGameWhichPlaysOnWhenI
 TEST_F(PreferencesWindowTest, TabReachesEveryControlInOrder) {
     QStringList visited;
     inPreferences([&](PreferencesDialog&) {
-        for (int press = 0; press < 21; ++press) {
+        for (int press = 0; press < 22; ++press) {
             visited << QApplication::focusWidget()->objectName();
             type(Qt::Key_Tab);
         }
         visited << QApplication::focusWidget()->objectName();
     });
-    EXPECT_EQ(visited, (QStringList{"Sound",
-                                    "Volume",
-                                    "ScoreShown",
-                                    "GuideShown",
-                                    "MarkerHighContrast",
-                                    "FullScreen",
-                                    "GamepadOn",
-                                    "KeyShiftLeft",
-                                    "KeyShiftUp",
-                                    "KeyShiftRight",
-                                    "KeyShiftDown",
-                                    "KeyTurn",
-                                    "KeyPause",
-                                    "KeySound",
-                                    "KeyScore",
-                                    "KeyGuide",
-                                    "KeyFullScreen",
-                                    "KeyHowToPlay",
-                                    "RestoreDefaults",
-                                    "CloseButton",
-                                    "Sound",
-                                    "Volume"}));
+    EXPECT_EQ(
+        visited,
+        (QStringList{
+            "Sound",         "Volume",       "ScoreShown",    "GuideShown",   "MarkerHighContrast",
+            "FullScreen",    "GamepadOn",    "Language",      "KeyShiftLeft", "KeyShiftUp",
+            "KeyShiftRight", "KeyShiftDown", "KeyTurn",       "KeyPause",     "KeySound",
+            "KeyScore",      "KeyGuide",     "KeyFullScreen", "KeyHowToPlay", "RestoreDefaults",
+            "CloseButton",   "Sound",        "Volume"}));
+}
+
+// The language is chosen from a list of each language by its own name, with
+// the keyboard; it is kept in the file and said to hold from the next start,
+// as the game's texts are made as it starts. The defaults follow the system.
+TEST_F(PreferencesWindowTest, TheLanguageChosenIsKeptForTheNextStart) {
+    QString told;
+    inPreferences([&](PreferencesDialog& opened) {
+        auto* list = control<QComboBox>("Language");
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->currentData().toString(), QString()) << "the system's at first";
+        focusOn("Language");
+        for (int press = 0; press < 20 && list->currentData() != QStringLiteral("de"); ++press)
+            type(Qt::Key_Down);
+        EXPECT_EQ(list->currentText(), "Deutsch");
+        told = opened.status();
+    });
+    EXPECT_EQ(told, "From its next start the game speaks Deutsch.");
+    EXPECT_EQ(window().game().choices().Language, "de");
+    EXPECT_EQ(inFile().Language, "de");
+
+    inPreferences([&](PreferencesDialog&) {
+        EXPECT_EQ(control<QComboBox>("Language")->currentText(), "Deutsch");
+        ModalCloser::clickButton(dialog(), "RestoreDefaults");
+    });
+    EXPECT_EQ(inFile().Language, "");
 }
 
 struct ControlCase {

@@ -14,7 +14,8 @@ namespace kuvaro {
 void PrintTo(const PlayerChoices& c, std::ostream* out) {
     *out << "sound " << (c.SoundOn ? "on" : "off") << ", volume " << c.Volume << ", score "
          << (c.ScoreShown ? "shown" : "hidden") << ", guide " << (c.GuideShown ? "shown" : "hidden")
-         << ", marker " << (c.MarkerHighContrast ? "high contrast" : "plain") << ", keys";
+         << ", marker " << (c.MarkerHighContrast ? "high contrast" : "plain") << ", language \""
+         << c.Language << "\", keys";
     for (const std::string& key : c.Keys)
         *out << " [" << key << "]";
 }
@@ -84,6 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                  WithKeys({{PlayerAction::Pause, "no such key"}, {PlayerAction::Sound, "Left"}})},
         // A comma outside quotes would make the value a list.
         FileCase{"AnUnquotedComma", "[keys]\nscore=Ctrl+,\n", Defaults},
+        FileCase{"Language", "[display]\nlanguage=pt_BR\n", {.Language = "pt_BR"}},
+        FileCase{"LanguageThatIsNoName", "[display]\nlanguage=de/../x y\n", Defaults},
+        FileCase{"LanguageLongerThanAnyName", "[display]\nlanguage=abcdefghijklmnop\n", Defaults},
         FileCase{"RandomBytes", std::string("\x8f\xff\x00\x13[\x07=]]\xfe\x01\n\x00\xc3", 14),
                  Defaults}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -93,7 +97,8 @@ TEST(ChoiceKeysTest, EveryChoiceWrittenReadsBackAsItWas) {
                          .Volume = 35,
                          .ScoreShown = true,
                          .GuideShown = true,
-                         .MarkerHighContrast = true};
+                         .MarkerHighContrast = true,
+                         .Language = "fr"};
     for (const PlayerAction action : PlayerActions)
         chosen.Keys[indexOf(action)] = "Ctrl+Alt+" + std::to_string(indexOf(action));
     chosen.Keys[indexOf(PlayerAction::Guide)] = ",";

@@ -47,6 +47,11 @@ validate_desktop_files() {
     if grep -qE '^[EW]:' <<<"$report"; then
         fail "appstreamcli: $report"
     fi
+    # The menu shows the game's name and comment in the player's language.
+    grep -q '^GenericName\[de\]=Denkspiel$' "$root/usr/share/applications/$app_id.desktop" ||
+        fail "the installed entry has no German generic name"
+    grep -q '^Comment\[fr\]=.' "$root/usr/share/applications/$app_id.desktop" ||
+        fail "the installed entry has no French comment"
     echo "$report"
 }
 
