@@ -62,7 +62,11 @@ void ChoicesSaver::Run() {
 void ChoicesSaver::SaveOne(std::unique_lock<std::mutex>& lock) {
     const std::string path = *due_.begin();
     due_.erase(due_.begin());
-    const IniValues values = pending_[path];
+    // A path may be due again (Finish) while its save is under way; once that
+    // save has written everything, nothing is left to write.
+    const auto found = pending_.find(path);
+    if (found == pending_.end()) return;
+    const IniValues values = found->second;
     saving_ = true;
     lock.unlock();
     const ChoicesOutcome outcome = write_(path, values);

@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "app/choices/ChoicesSaver.h"
@@ -139,6 +141,22 @@ TEST_F(ChoicesSaverTest, TheEndWaitsNoLongerThanItIsToldForASaveThatHangs) {
     EXPECT_EQ(saver.Pending(kPath), (IniValues{{"display/score", "true"}}));
     fake.open();
     EXPECT_TRUE(saver.Finish(5s));
+}
+
+// The end comes while a save is under way: that save writes everything, and
+// no second, empty save follows it (which would lay down an empty file where
+// there was none).
+TEST_F(ChoicesSaverTest, TheEndDuringASaveAddsNoEmptySave) {
+    fake.shut();
+    saver.Change(kPath, {{"display/score", "true"}});
+    ASSERT_TRUE(fake.waitForSaves(1));
+    std::future<bool> finished = std::async(std::launch::async, [&] { return saver.Finish(5s); });
+    // Long enough for the end to have asked for its save; the save is held.
+    std::this_thread::sleep_for(100ms);
+    fake.open();
+    EXPECT_TRUE(finished.get());
+    ASSERT_EQ(fake.saves().size(), 1u);
+    EXPECT_EQ(fake.saves().front().second, (IniValues{{"display/score", "true"}}));
 }
 
 TEST_F(ChoicesSaverTest, EachFileHasItsOwnChanges) {
