@@ -40,6 +40,13 @@ using namespace std::chrono_literals;
 
 class PreferencesWindowTest : public ProgramFixture {
 protected:
+    // Every case starts from the default choices, whatever a test before it
+    // left in the file.
+    void SetUp() override {
+        PlayerSettings::Save({});
+        PlayerSettings::FinishSaving(5s);
+        ProgramFixture::SetUp();
+    }
     void TearDown() override {
         if (program_ && window().fullScreen()) window().setFullScreen(false);
         PlayerSettings::Save({});
