@@ -12,9 +12,9 @@
 #include "FullBoard.h"
 #include "GameWindow.h"
 #include "WindowWaits.h"
-#include "app/TfrmGL.h"
 #include "app/sound/MixingCuePlayer.h"
 #include "app/sound/SoundModule.h"
+#include "app/window/TfrmGL.h"
 
 namespace kuvaro {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "app/FrameScheduler.h"
+#include "app/window/FrameScheduler.h"
 
 namespace kuvaro {
 

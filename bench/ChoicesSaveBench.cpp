@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BenchClock.h"
-#include "app/PlayerSettings.h"
+#include "app/window/PlayerSettings.h"
 
 namespace kuvaro {
 

@@ -12,9 +12,9 @@
 #include "MonitorEar.h"
 #include "SoundEffectCuePlayer.h"
 #include "WindowWaits.h"
-#include "app/TfrmGL.h"
 #include "app/sound/MixingCuePlayer.h"
 #include "app/sound/SoundModule.h"
+#include "app/window/TfrmGL.h"
 
 namespace kuvaro {
 

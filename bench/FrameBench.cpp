@@ -10,7 +10,7 @@
 #include "BenchClock.h"
 #include "FullBoard.h"
 #include "GameWindow.h"
-#include "app/TfrmGL.h"
+#include "app/window/TfrmGL.h"
 #include "view/LandingGuideDrawing.h"
 
 namespace kuvaro {

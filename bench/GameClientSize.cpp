@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/FormPlacement.h"
+#include "app/window/FormPlacement.h"
 
 namespace kuvaro {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "WindowWaits.h"
-#include "app/TfrmGL.h"
+#include "app/window/TfrmGL.h"
 
 namespace kuvaro {
 

@@ -16,8 +16,8 @@
 #include "BenchClock.h"
 #include "GameWindow.h"
 #include "WindowWaits.h"
-#include "app/TfrmGL.h"
 #include "app/gamepad/Gamepads.h"
+#include "app/window/TfrmGL.h"
 #include "tests/app/VirtualPad.h"
 
 namespace kuvaro {

@@ -2,7 +2,7 @@
 
 #include "PadRouting.h"
 #include "SdlGamepads.h"
-#include "app/TfrmGL.h"
+#include "app/window/TfrmGL.h"
 
 namespace kuvaro {
 

@@ -8,7 +8,7 @@
 
 #include "AppIdentity.h"
 #include "QtOptions.h"
-#include "app/language/Translations.h"
+#include "texts/Translations.h"
 
 namespace kuvaro {
 

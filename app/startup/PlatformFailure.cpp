@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include "QtOptions.h"
-#include "app/language/Translations.h"
+#include "texts/Translations.h"
 
 namespace kuvaro {
 

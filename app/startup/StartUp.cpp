@@ -13,15 +13,15 @@
 #include "ExitDeadline.h"
 #include "ModalBoxes.h"
 #include "WindowSystem.h"
-#include "app/GamePreferences.h"
-#include "app/LessonPictures.h"
-#include "app/PlayerSettings.h"
+#include "app/dialogs/GamePreferences.h"
+#include "app/dialogs/LessonPictures.h"
 #include "app/language/LanguageChoice.h"
-#include "app/language/Translations.h"
 #include "app/sound/AudioLibraryLog.h"
 #include "app/sound/MixingCuePlayer.h"
 #include "app/sound/SoundModule.h"
+#include "app/window/PlayerSettings.h"
 #include "results/BestBonus.h"
+#include "texts/Translations.h"
 
 namespace kuvaro {
 

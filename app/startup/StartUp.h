@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "RuntimePaths.h"
-#include "app/About.h"
-#include "app/HowToPlay.h"
-#include "app/PreferencesDialog.h"
-#include "app/TfrmGL.h"
+#include "app/dialogs/About.h"
+#include "app/dialogs/HowToPlay.h"
+#include "app/dialogs/PreferencesDialog.h"
 #include "app/gamepad/Gamepads.h"
+#include "app/window/TfrmGL.h"
 #include "results/dialogs/NameDialog.h"
 #include "results/dialogs/ResultsDialog.h"
 

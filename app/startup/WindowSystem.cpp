@@ -9,8 +9,8 @@
 
 #include "HeldOutput.h"
 #include "PlatformFailure.h"
-#include "app/language/Translations.h"
 #include "results/dialogs/ErrorReport.h"
+#include "texts/Translations.h"
 
 namespace kuvaro {
 

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "app/language/CoreTexts.h"
+#include "texts/CoreTexts.h"
 
 namespace kuvaro {
 

@@ -8,10 +8,10 @@
 
 #include "ModalCloser.h"
 #include "ProgramFixture.h"
-#include "app/language/Translations.h"
 #include "game/DialogInputGuard.h"
 #include "results/dialogs/NameDialog.h"
 #include "results/dialogs/ResultsDialog.h"
+#include "texts/Translations.h"
 
 namespace kuvaro {
 namespace {

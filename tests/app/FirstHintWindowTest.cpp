@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "ProgramFixture.h"
-#include "app/PlayerSettings.h"
+#include "app/window/PlayerSettings.h"
 #include "view/FrameDrawing.h"
 #include "view/NoticeSign.h"
 #include "view/OverlayPlaces.h"

@@ -7,7 +7,7 @@
 
 #include "Boards.h"
 #include "FakePlatform.h"
-#include "app/FrameScheduler.h"
+#include "app/window/FrameScheduler.h"
 #include "game/Game.h"
 #include "game/Keys.h"
 

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "ProgramFixture.h"
-#include "app/FormPlacement.h"
+#include "app/window/FormPlacement.h"
 
 namespace kuvaro {
 namespace {

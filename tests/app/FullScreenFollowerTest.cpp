@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/FullScreenFollower.h"
-#include "app/KeyRepeats.h"
+#include "app/window/FullScreenFollower.h"
+#include "app/window/KeyRepeats.h"
 
 namespace kuvaro {
 namespace {

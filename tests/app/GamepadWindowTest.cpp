@@ -14,7 +14,7 @@
 #include "ModalCloser.h"
 #include "ProgramFixture.h"
 #include "VirtualPad.h"
-#include "app/HowToPlay.h"
+#include "app/dialogs/HowToPlay.h"
 
 namespace kuvaro {
 namespace {

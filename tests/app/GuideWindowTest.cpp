@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ProgramFixture.h"
-#include "app/PlayerSettings.h"
+#include "app/window/PlayerSettings.h"
 #include "view/FrameDrawing.h"
 #include "view/Picking.h"
 

@@ -12,7 +12,7 @@
 
 #include "ModalCloser.h"
 #include "ProgramFixture.h"
-#include "app/FormPlacement.h"
+#include "app/window/FormPlacement.h"
 
 namespace kuvaro {
 namespace {

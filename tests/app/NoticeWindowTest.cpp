@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "ProgramFixture.h"
-#include "app/PlayerSettings.h"
+#include "app/window/PlayerSettings.h"
 #include "view/OverlayPlaces.h"
 
 namespace kuvaro {

@@ -14,9 +14,9 @@
 
 #include "ModalCloser.h"
 #include "ProgramFixture.h"
-#include "app/language/Translations.h"
 #include "game/MenuCommands.h"
 #include "results/dialogs/ResultsDialog.h"
+#include "texts/Translations.h"
 #include "view/OverlayPlaces.h"
 #include "view/SignImages.h"
 

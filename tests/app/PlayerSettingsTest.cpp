@@ -15,7 +15,7 @@
 #include <ostream>
 
 #include "ScopedVariable.h"
-#include "app/PlayerSettings.h"
+#include "app/window/PlayerSettings.h"
 
 namespace kuvaro {
 

@@ -17,11 +17,11 @@
 
 #include "ModalCloser.h"
 #include "ProgramFixture.h"
-#include "app/KeyField.h"
-#include "app/PlayerSettings.h"
 #include "app/choices/ChoiceKeys.h"
 #include "app/choices/ChoicesFile.h"
 #include "app/choices/UserFolders.h"
+#include "app/dialogs/KeyField.h"
+#include "app/window/PlayerSettings.h"
 #include "game/DialogInputGuard.h"
 
 namespace kuvaro {

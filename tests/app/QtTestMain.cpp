@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "app/PlayerSettings.h"
+#include "app/window/PlayerSettings.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -3,9 +3,9 @@
 
 #include <QThread>
 
-#include "app/FormPlacement.h"
-#include "app/GameTimers.h"
-#include "app/KeyCodes.h"
+#include "app/window/FormPlacement.h"
+#include "app/window/GameTimers.h"
+#include "app/window/KeyCodes.h"
 #include "game/Keys.h"
 
 namespace kuvaro {

@@ -17,9 +17,9 @@
 #include "ProgramFixture.h"
 #include "SoundEvents.h"
 #include "SoundMeasures.h"
-#include "app/PlayerSettings.h"
 #include "app/sound/CueSoundBank.h"
 #include "app/sound/WaveSamples.h"
+#include "app/window/PlayerSettings.h"
 #include "game/DialogInputGuard.h"
 
 namespace kuvaro {

@@ -5,9 +5,9 @@
 #include "QStringPrinting.h"
 
 #include "app/choices/ChoicesFile.h"
-#include "app/language/CoreTexts.h"
-#include "app/language/Translations.h"
 #include "results/FileErrorText.h"
+#include "texts/CoreTexts.h"
+#include "texts/Translations.h"
 
 #include <cerrno>
 

@@ -16,14 +16,14 @@
 #include <map>
 #include <memory>
 
-#include "app/About.h"
-#include "app/HowToPlay.h"
-#include "app/PreferencesDialog.h"
-#include "app/language/Translations.h"
+#include "app/dialogs/About.h"
+#include "app/dialogs/HowToPlay.h"
+#include "app/dialogs/PreferencesDialog.h"
 #include "game/GameState.h"
 #include "results/dialogs/DialogLook.h"
 #include "results/dialogs/NameDialog.h"
 #include "results/dialogs/ResultsDialog.h"
+#include "texts/Translations.h"
 #include "view/NarrowWord.h"
 #include "view/NoticeSign.h"
 #include "view/OverlayPlaces.h"

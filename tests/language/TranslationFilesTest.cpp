@@ -137,9 +137,10 @@ TEST_P(TranslationFileTest, HoldsEveryTextOfTheSourcesAndNoOther) {
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
     QProcess lupdate;
     lupdate.setWorkingDirectory(QStringLiteral(KUVARO_SOURCE_DIR));
-    lupdate.start(QStringLiteral(KUVARO_LUPDATE),
-                  {"-locations", "none", "-no-obsolete", "-silent", "app", "view",
-                   "results/dialogs", QStringLiteral(KUVARO_STORE_TEXTS_SOURCE), "-ts", copy});
+    lupdate.start(
+        QStringLiteral(KUVARO_LUPDATE),
+        {"-locations", "none", "-no-obsolete", "-silent", "app", "view", "results/dialogs", "texts",
+         QStringLiteral(KUVARO_STORE_TEXTS_SOURCE), "-ts", copy});
     ASSERT_TRUE(lupdate.waitForFinished(60000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
 

@@ -1,4 +1,4 @@
-#include "KeyCodes.h"
+#include "app/window/KeyCodes.h"
 
 #include <Qt>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "FirstExposure.h"
+#include "app/window/FirstExposure.h"
 
 #include <QEvent>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "DialogKeyGuard.h"
+#include "app/window/DialogKeyGuard.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "OpenDialogs.h"
+#include "app/window/OpenDialogs.h"
 
 #include <QApplication>
 #include <QDialog>

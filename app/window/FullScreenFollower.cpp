@@ -1,4 +1,4 @@
-#include "FullScreenFollower.h"
+#include "app/window/FullScreenFollower.h"
 
 namespace kuvaro {
 

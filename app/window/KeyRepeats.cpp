@@ -1,4 +1,4 @@
-#include "KeyRepeats.h"
+#include "app/window/KeyRepeats.h"
 
 namespace kuvaro {
 

@@ -1,4 +1,4 @@
-#include "TfrmGL.h"
+#include "app/window/TfrmGL.h"
 
 #include <GL/gl.h>
 
@@ -10,10 +10,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "FirstExposure.h"
-#include "FormPlacement.h"
-#include "KeyNames.h"
-#include "OpenDialogs.h"
+#include "app/window/FirstExposure.h"
+#include "app/window/FormPlacement.h"
+#include "app/window/KeyNames.h"
+#include "app/window/OpenDialogs.h"
 #include "game/RandomGenerator.h"
 #include "view/ContextFormat.h"
 #include "view/FrameDrawing.h"

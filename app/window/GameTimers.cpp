@@ -1,4 +1,4 @@
-#include "GameTimers.h"
+#include "app/window/GameTimers.h"
 
 namespace kuvaro {
 

@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "DialogKeyGuard.h"
-#include "FrameScheduler.h"
-#include "FullScreenFollower.h"
-#include "KeyRepeats.h"
-#include "QtPlatform.h"
+#include "app/window/DialogKeyGuard.h"
+#include "app/window/FrameScheduler.h"
+#include "app/window/FullScreenFollower.h"
+#include "app/window/KeyRepeats.h"
+#include "app/window/QtPlatform.h"
 #include "game/Game.h"
 #include "view/Camera.h"
 #include "view/NoticeSign.h"

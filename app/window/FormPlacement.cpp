@@ -1,4 +1,4 @@
-#include "FormPlacement.h"
+#include "app/window/FormPlacement.h"
 
 #include <QtMath>
 

@@ -1,4 +1,4 @@
-#include "PlayerSettings.h"
+#include "app/window/PlayerSettings.h"
 
 #include <QFile>
 #include <cstdio>
@@ -9,13 +9,13 @@
 
 #include <sys/stat.h>
 
-#include "KeyNames.h"
 #include "app/choices/ChoiceKeys.h"
 #include "app/choices/ChoicesFile.h"
 #include "app/choices/ChoicesSaver.h"
 #include "app/choices/UserFolders.h"
-#include "app/language/CoreTexts.h"
-#include "app/language/Translations.h"
+#include "app/window/KeyNames.h"
+#include "texts/CoreTexts.h"
+#include "texts/Translations.h"
 
 namespace kuvaro {
 

@@ -1,13 +1,13 @@
-#include "QtPlatform.h"
+#include "app/window/QtPlatform.h"
 
 #include <QMessageBox>
 
-#include "PlayerSettings.h"
-#include "TfrmGL.h"
-#include "app/language/CoreTexts.h"
+#include "app/window/PlayerSettings.h"
+#include "app/window/TfrmGL.h"
 #include "game/Game.h"
 #include "results/dialogs/DialogLook.h"
 #include "results/dialogs/ErrorReport.h"
+#include "texts/CoreTexts.h"
 
 namespace kuvaro {
 

@@ -1,4 +1,4 @@
-#include "app/language/Translations.h"
+#include "texts/Translations.h"
 
 #include <QCoreApplication>
 #include <QDir>

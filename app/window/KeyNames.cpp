@@ -1,11 +1,11 @@
-#include "KeyNames.h"
+#include "app/window/KeyNames.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 
-#include "KeyCodes.h"
-#include "PlayerActionTexts.h"
+#include "app/window/KeyCodes.h"
+#include "app/window/PlayerActionTexts.h"
 
 namespace kuvaro {
 

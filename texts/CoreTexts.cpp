@@ -1,10 +1,10 @@
-#include "app/language/CoreTexts.h"
+#include "texts/CoreTexts.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <vector>
 
-#include "app/language/Translations.h"
+#include "texts/Translations.h"
 
 namespace kuvaro {
 

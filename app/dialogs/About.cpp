@@ -1,4 +1,4 @@
-#include "About.h"
+#include "app/dialogs/About.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "PreferencesDialog.h"
+#include "app/dialogs/PreferencesDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,12 +15,12 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "KeyField.h"
-#include "KeyNames.h"
-#include "PlayerActionTexts.h"
-#include "app/language/Translations.h"
+#include "app/dialogs/KeyField.h"
+#include "app/window/KeyNames.h"
+#include "app/window/PlayerActionTexts.h"
 #include "results/dialogs/DensityScale.h"
 #include "results/dialogs/DialogLook.h"
+#include "texts/Translations.h"
 
 namespace kuvaro {
 

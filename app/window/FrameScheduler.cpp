@@ -1,4 +1,4 @@
-#include "FrameScheduler.h"
+#include "app/window/FrameScheduler.h"
 
 namespace kuvaro {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "GameTimers.h"
 #include "app/sound/CuePlayer.h"
+#include "app/window/GameTimers.h"
 #include "game/Platform.h"
 #include "game/RandomGenerator.h"
 

@@ -1,4 +1,4 @@
-#include "HowToPlay.h"
+#include "app/dialogs/HowToPlay.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

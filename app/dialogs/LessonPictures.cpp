@@ -1,9 +1,9 @@
-#include "LessonPictures.h"
+#include "app/dialogs/LessonPictures.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "TfrmGL.h"
+#include "app/window/TfrmGL.h"
 #include "view/OffscreenFrame.h"
 
 namespace kuvaro {

@@ -1,8 +1,8 @@
-#include "KeyField.h"
+#include "app/dialogs/KeyField.h"
 
 #include <QKeyEvent>
 
-#include "KeyNames.h"
+#include "app/window/KeyNames.h"
 
 namespace kuvaro {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "PreferenceRows.h"
+#include "app/dialogs/PreferenceRows.h"
 #include "game/PlayerActions.h"
 #include "game/PlayerChoices.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "PreferencesDialog.h"
+#include "app/dialogs/PreferencesDialog.h"
 
 namespace kuvaro {
 

@@ -1,9 +1,9 @@
-#include "GamePreferences.h"
+#include "app/dialogs/GamePreferences.h"
 
 #include <QKeyEvent>
 
-#include "KeyNames.h"
-#include "TfrmGL.h"
+#include "app/window/KeyNames.h"
+#include "app/window/TfrmGL.h"
 
 namespace kuvaro {
 
