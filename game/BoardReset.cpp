@@ -16,6 +16,7 @@ void Game::StartFirstGame() {
     platform_.stopTimer(GameTimer::TimerDemoSec);
     platform_.startTimer(GameTimer::TimerSec);
     SpawnFigure();
+    if (recorder_) recorder_->gameBegins();
 }
 
 void Game::ResetBoard(int32_t markerColumn, bool emptyFigure) {
@@ -32,6 +33,7 @@ void Game::ResetBoard(int32_t markerColumn, bool emptyFigure) {
 }
 
 void Game::TimerSecTimer() {
+    if (recordsInput()) recorder_->tick(*this, GameTimer::TimerSec);
     ++state_.GameSeconds;
 }
 

@@ -27,6 +27,7 @@ public:
         if (contains(x, y)) cells_[x * Rows + y] = value;
     }
     void clear() { std::memset(cells_, 0, sizeof cells_); }
+    bool operator==(const CellGrid&) const = default;
 
     // Whether every cell of the array holds a value from low to high.
     bool allCellsWithin(int32_t low, int32_t high) const {

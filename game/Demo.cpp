@@ -32,6 +32,8 @@ void Game::EndDemo() {
 }
 
 void Game::TimerDemoSecTimer() {
+    if (recordsInput()) recorder_->tick(*this, GameTimer::TimerDemoSec);
+    const InputScope input(inputDepth_);
     GameState& s = state_;
     switch (s.DemoStep) {
         case 1:  // the first figure, from the large-x side

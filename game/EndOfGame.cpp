@@ -1,20 +1,26 @@
 // The end of a game: tell the bonus, ask a name, show the results, reset.
 #include <charconv>
+#include <utility>
 
 #include "Game.h"
 
 namespace kuvaro {
 
 void Game::StopGame() {
-    const DialogScope open(openDialogs_);
-    platform_.stopTimer(GameTimer::Timer1);
-    // Heard as the message comes up, not once the player has read it.
-    cue(Cue::GameOver);
-    platform_.showMessage(endOfGameMessage());
-    if (state_.Bonus > state_.RecordThreshold) platform_.showNameDialog();
-    // The dialogs read Bonus and GameSeconds of the game just ended, so the
-    // counters are reset only after both have closed.
-    platform_.showResultsDialog();
+    if (recorder_) recorder_->gameOver(*this);
+    {
+        const DialogScope open(openDialogs_);
+        platform_.stopTimer(GameTimer::Timer1);
+        // Heard as the message comes up, not once the player has read it.
+        cue(Cue::GameOver);
+        showEndOfGameMessage();
+        if (state_.Bonus > state_.RecordThreshold)
+            showModal(GameDialog::Name, &Platform::showNameDialog);
+        // The dialogs read Bonus and GameSeconds of the game just ended, so
+        // the counters are reset only after both have closed.
+        showModal(GameDialog::Results, &Platform::showResultsDialog);
+    }
+    if (recorder_) recorder_->gameClosed(*this, GameEnd::GameOver);
     state_.MoveCount = 0;
     ResetBoard(BoardWidth / 2 + 2, true);
     platform_.startTimer(GameTimer::Timer1);
@@ -23,6 +29,14 @@ void Game::StopGame() {
     state_.GameSeconds = 0;
     state_.Bonus = 0;
     cue(Cue::NewGame);
+    if (recorder_) recorder_->gameBegins();
+}
+
+void Game::showEndOfGameMessage() {
+    const int32_t depth = std::exchange(inputDepth_, 0);
+    platform_.showMessage(endOfGameMessage());
+    inputDepth_ = depth;
+    dialogClosed(GameDialog::Message);
 }
 
 const std::string& Game::endOfGameMessage() {

@@ -11,6 +11,8 @@ constexpr int32_t ParkingCell = 38;
 }  // namespace
 
 void Game::Timer1Timer() {
+    if (recordsInput()) recorder_->tick(*this, GameTimer::Timer1);
+    const InputScope input(inputDepth_);
     ++state_.StepCount;
     if (state_.FigureDX != 0 || state_.FigureDY != 0) {
         if (figureCollides(0, 0) || figureCollides(state_.FigureDX, state_.FigureDY)) {

@@ -34,6 +34,8 @@ struct FramePicture {
     LandingGuide Guide;
 
     static FramePicture Of(const GameState& state);
+    // Whether two frames show the same (a replay's against the game's).
+    bool operator==(const FramePicture&) const = default;
 };
 
 }  // namespace kuvaro

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Cue.h"
+#include "GameRecorder.h"
+#include "GameSnapshot.h"
 #include "GameState.h"
 #include "GamepadKeys.h"
 #include "MenuCommands.h"
@@ -92,6 +94,16 @@ public:
     // The player changed choices in the preferences window: they act at once
     // and are remembered.
     void ChangeChoices(const PlayerChoices& choices);
+    // Recording, which the owner of the live game turns on (null turns it
+    // off again): everything that reaches the rules, and what the rules asked
+    // the platform, is told to the recorder (see GameRecorder).
+    void setRecorder(GameRecorder* recorder) { recorder_ = recorder; }
+    // The game as it stands, with the timers its platform runs for it.
+    GameSnapshot snapshot() const;
+    // Sets the game to a snapshot, for a replay: the platform's timers are
+    // left to the caller, whose platform runs them as the snapshot has them.
+    void restore(const GameSnapshot& snapshot);
+
     // The tick that takes a notice off the board again once its time is up.
     void TimerNoticeTimer();
     // The very first start: which keys show the keys and how to play, for
@@ -99,6 +111,29 @@ public:
     void ShowFirstHint();
 
 private:
+    // Counts the outermost calls under way; a call made while one is under
+    // way comes from the rules themselves, except inside a modal dialog,
+    // whose nested loop starts afresh (see GameRecorder).
+    class InputScope {
+    public:
+        explicit InputScope(int32_t& depth) : depth_(depth) { ++depth_; }
+        ~InputScope() { --depth_; }
+        InputScope(const InputScope&) = delete;
+        InputScope& operator=(const InputScope&) = delete;
+
+    private:
+        int32_t& depth_;
+    };
+    // Whether a call reaching the rules now is one the recorder hears.
+    bool recordsInput() const { return recorder_ != nullptr && inputDepth_ == 0; }
+    // Whether an answer of the platform belongs to an input the recorder heard.
+    bool recordsAnswer() const { return recorder_ != nullptr && inputDepth_ > 0; }
+    // The platform's answers and modal dialogs, as the recorder hears them.
+    int32_t random(int32_t n);
+    bool fullScreen() const;
+    void showModal(GameDialog dialog, void (Platform::*show)());
+    void dialogClosed(GameDialog dialog);
+
     // The rules' "redraw with FormPaint_": hands the platform the picture of
     // this moment.
     void redraw() { platform_.FormPaint_(FramePicture::Of(state_)); }
@@ -126,6 +161,7 @@ private:
     void closeRows(int32_t distance);
 
     // End of game
+    void showEndOfGameMessage();
     const std::string& endOfGameMessage();
 
     // The sound of an event, unless the sound is off or the demo runs (it
@@ -146,7 +182,7 @@ private:
     // Opens "How to play" or the preferences with the game paused as P
     // pauses it; when it closes the game plays on, or stays paused if it was
     // before.
-    void showPausedDialog(void (Platform::*show)());
+    void showPausedDialog(GameDialog dialog, void (Platform::*show)());
     void showNotice(Notice notice, int32_t seconds);
 
     // Menu commands
@@ -180,6 +216,8 @@ private:
     GamepadKeys gamepad_;
     // Ticks of TimerNotice, one a second, until the notice goes.
     int32_t noticeSecondsLeft_ = 0;
+    GameRecorder* recorder_ = nullptr;
+    int32_t inputDepth_ = 0;
     // Reserved once, so that the end of a game allocates nothing.
     std::string endMessage_;
 };

@@ -9,6 +9,8 @@ void Game::RunMenuCommand() {
 }
 
 void Game::RunMenuCommand(MenuCommand command) {
+    if (recordsInput()) recorder_->menuCommand(*this, command);
+    const InputScope input(inputDepth_);
     // The command then finds the timers as the game left them; a press
     // beside the balls (the start of a drag) keeps the pause.
     const bool endsPause = command != MenuCommand::None && state_.Paused;
@@ -36,6 +38,7 @@ void Game::RunMenuCommand(MenuCommand command) {
 }
 
 void Game::runNewGameCommand() {
+    if (recorder_) recorder_->gameClosed(*this, GameEnd::NewGame);
     platform_.stopTimer(GameTimer::TimerDemoSec);
     platform_.stopTimer(GameTimer::TimerSec);
     platform_.stopTimer(GameTimer::Timer1);
@@ -47,12 +50,13 @@ void Game::runNewGameCommand() {
     SpawnFigure();
     state_.Bonus = 0;
     cue(Cue::NewGame);
+    if (recorder_) recorder_->gameBegins();
 }
 
 void Game::runAboutCommand() {
     const DialogScope open(openDialogs_);
     platform_.stopTimer(GameTimer::Timer1);
-    platform_.showAboutDialog();
+    showModal(GameDialog::About, &Platform::showAboutDialog);
     platform_.startTimer(GameTimer::Timer1);
 }
 

@@ -18,6 +18,8 @@ std::size_t slotOf(GameTimer timer) {
 }  // namespace
 
 void Game::MainWindowKeyDown(uint16_t key, bool control, bool autoRepeat) {
+    if (recordsInput()) recorder_->keyDown(*this, key, control, autoRepeat);
+    const InputScope input(inputDepth_);
     // A held choice key would flip its choice back and forth.
     const bool choiceKey = isChoiceKey(key, control);
     if (choiceKey && state_.Paused) {
@@ -43,6 +45,8 @@ void Game::MainWindowKeyDown(uint16_t key, bool control, bool autoRepeat) {
 }
 
 void Game::ApplicationInactive() {
+    if (recordsInput()) recorder_->applicationInactive(*this);
+    const InputScope input(inputDepth_);
     if (state_.DemoMode || openDialogs_ > 0) return;
     beginPause();
 }

@@ -23,7 +23,7 @@ bool Game::isChoiceKey(uint16_t key, bool control) const {
             return true;
         case VK_ESCAPE:
             // Otherwise it is just a key, as any other.
-            return platform_.isFullScreen();
+            return fullScreen();
         default:
             return false;
     }
@@ -43,13 +43,13 @@ void Game::runChoiceKey(uint16_t key) {
             platform_.choicesChanged(choices_);
             break;
         case VK_H:
-            showPausedDialog(&Platform::showHowToPlay);
+            showPausedDialog(GameDialog::HowToPlay, &Platform::showHowToPlay);
             break;
         case VK_OEM_COMMA:
-            showPausedDialog(&Platform::showPreferences);
+            showPausedDialog(GameDialog::Preferences, &Platform::showPreferences);
             break;
         case VK_F11:
-            platform_.showFullScreen(!platform_.isFullScreen());
+            platform_.showFullScreen(!fullScreen());
             break;
         case VK_ESCAPE:
             platform_.showFullScreen(false);
@@ -83,12 +83,12 @@ void Game::ChangeChoices(const PlayerChoices& choices) {
     platform_.choicesChanged(choices_);
 }
 
-void Game::showPausedDialog(void (Platform::*show)()) {
+void Game::showPausedDialog(GameDialog dialog, void (Platform::*show)()) {
     const bool wasPaused = state_.Paused;
     beginPause();
     {
         const DialogScope open(openDialogs_);
-        (platform_.*show)();
+        showModal(dialog, show);
     }
     if (wasPaused) return;
     endPause();

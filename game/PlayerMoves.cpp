@@ -39,6 +39,7 @@ bool Game::ShiftPile(int32_t dx, int32_t dy) {
     // A refused shift changes nothing, and says nothing either.
     if (!buildShiftIfAllowed(dx, dy)) return false;
     ++state_.MoveCount;
+    if (recorder_) recorder_->pileShifted();
     state_.MarkerX += dx;
     state_.MarkerY += dy;
     copyShiftedPileToBoard();

@@ -19,14 +19,14 @@ void Game::RelocateBlock() {
     int32_t dy = -3;
     int32_t draws = 0;
     while (s.Board.at(s.MarkerX + dx, s.MarkerY + dy) == 0 && draws < SearchDrawLimit) {
-        dx = platform_.Random(10) - 5;
-        dy = platform_.Random(10) - 5;
+        dx = random(10) - 5;
+        dy = random(10) - 5;
         ++draws;
     }
     // After the last draw without a block this empties an empty cell.
     s.Board.set(s.MarkerX + dx, s.MarkerY + dy, 0);
-    dx = platform_.Random(10) - 5;
-    dy = platform_.Random(10) - 5;
+    dx = random(10) - 5;
+    dy = random(10) - 5;
     s.Board.set(s.MarkerX + dx, s.MarkerY + dy, 1);
     cue(Cue::BlockRelocated);
 }

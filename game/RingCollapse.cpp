@@ -59,6 +59,7 @@ void Game::collapseRing(int32_t distance) {
     closeColumns(distance);
     closeRows(distance);
     state_.Bonus -= playAreaBlockSum();
+    if (recorder_) recorder_->ringCut();
     SpawnFigure();
     cue(distance == 1 ? Cue::RingCutNear : Cue::RingCutFar);
 }

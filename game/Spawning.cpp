@@ -17,9 +17,10 @@ void Game::SpawnFigure() {
     // The demo places its own figures.
     if (state_.DemoMode) return;
     state_.StepCount = 0;
+    if (recorder_) recorder_->figureSpawned();
     platform_.stopTimer(GameTimer::Timer1);
     state_.Figure.clear();
-    for (const FigureCell& cell : shapeNumber(platform_.Random(6)))
+    for (const FigureCell& cell : shapeNumber(random(6)))
         state_.Figure.set(cell.i, cell.j, 1);
 
     ++state_.SpawnSide;
