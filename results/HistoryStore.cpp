@@ -189,11 +189,11 @@ KeptGame KeepGame(const std::string& resultsDir, HistoryEntry entry,
 
     HistoryFileReading read = ReadHistoryFile(resultsDir);
     if (read.error != 0 || read.reading.trouble != HistoryTrouble::None) {
-        if (kept.error == 0) {
+        kept.trouble = read.reading.trouble;
+        if (kept.error == 0 || kept.trouble != HistoryTrouble::None) {
             kept.error = read.error;
             kept.where = HistoryFilePath(resultsDir);
         }
-        kept.trouble = read.reading.trouble;
         return kept;
     }
     GameHistory history = std::move(read.reading.history);

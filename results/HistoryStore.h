@@ -47,7 +47,8 @@ struct KeptGame {
     // replays/), and the file or folder it was met at.
     int error = 0;
     std::string where;
-    // A history file that is none of this game's is left as it is.
+    // A history file that is none of this game's is left as it is (where
+    // then names it).
     HistoryTrouble trouble = HistoryTrouble::None;
 
     bool fine() const { return error == 0 && trouble == HistoryTrouble::None; }

@@ -41,6 +41,13 @@ constexpr CoreText kCoreTexts[] = {
                                       "kuvaro: another copy of the game was saving your choices "
                                       "in %1; your change is saved with the next one")},
     {"ChoicesFile", QT_TRANSLATE_NOOP("ChoicesFile", "kuvaro: cannot keep your choices in %1: %2")},
+    {"History", QT_TRANSLATE_NOOP("History", "kuvaro: this game could not be kept in %1: %2")},
+    {"History", QT_TRANSLATE_NOOP("History",
+                                  "kuvaro: %1 is no history of this version of the game and is "
+                                  "left as it is")},
+    {"History", QT_TRANSLATE_NOOP("History",
+                                  "kuvaro: this game's record does not play back; it is kept all "
+                                  "the same")},
 };
 
 // A placeholder in a source: %n or %1 to %9.

@@ -8,6 +8,7 @@
 
 #include "AppIdentity.h"
 #include "QtOptions.h"
+#include "ReplayCheck.h"
 #include "texts/Translations.h"
 
 namespace kuvaro {
@@ -19,6 +20,15 @@ QCommandLineOption MuteOption() {
         QStringLiteral("mute"),
         QCoreApplication::translate("CommandLine",
                                     "Start with the sound off for this run; M turns it on again."));
+}
+
+QCommandLineOption CheckReplayOption() {
+    return QCommandLineOption(
+        QStringLiteral("check-replay"),
+        QCoreApplication::translate("CommandLine",
+                                    "Play the replay FILE through the rules without a window and "
+                                    "print the bonus and seconds it reproduces."),
+        QCoreApplication::translate("CommandLine", "FILE"));
 }
 
 // The game's own options, all of them: the one place to add another. Qt's
@@ -35,6 +45,7 @@ void DescribeOptions(QCommandLineParser& parser) {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(MuteOption());
+    parser.addOption(CheckReplayOption());
 }
 
 QString ProgramName(const QStringList& arguments) {
@@ -98,6 +109,8 @@ CommandLineReading ReadCommandLine(const QStringList& arguments) {
                             .arg(leftover.first())),
                 {}};
     }
+    if (parser.isSet(CheckReplayOption()))
+        return {CheckReplayAnswer(ProgramName(arguments), parser.value(CheckReplayOption())), {}};
     return {std::nullopt, RunOptions{.mute = parser.isSet(MuteOption())}};
 }
 

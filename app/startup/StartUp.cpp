@@ -5,8 +5,12 @@
 #include <QApplication>
 #include <QFile>
 #include <chrono>
+#include <cstdio>
 #include <exception>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "AppIdentity.h"
 #include "CommandLine.h"
@@ -21,6 +25,7 @@
 #include "app/sound/SoundModule.h"
 #include "app/window/PlayerSettings.h"
 #include "results/BestBonus.h"
+#include "texts/CoreTexts.h"
 #include "texts/Translations.h"
 
 namespace kuvaro {
@@ -36,11 +41,28 @@ void LoadPlayersLanguage() {
                                       Translations::Available()));
 }
 
+// Each kind of trouble is told once in a run, on the keeping thread.
+void SayKeepingTroubleOnce(const KeptGame& kept, bool playsBack) {
+    const std::string line = KeepingTroubleLine(kept, playsBack);
+    if (line.empty()) return;
+    // Never destroyed, as the keeping thread may still tell of a game at the end.
+    static std::mutex* const mutex = new std::mutex;
+    static std::set<std::string>* const said = new std::set<std::string>;
+    const std::lock_guard lock(*mutex);
+    const std::string kind = !playsBack && kept.fine() ? "record" : std::to_string(kept.error);
+    if (!said->insert(kind + static_cast<char>('0' + static_cast<int>(kept.trouble))).second)
+        return;
+    const std::string told =
+        Translations::Loaded().empty() ? line : InPlayersLanguage(line).toLocal8Bit().toStdString();
+    std::fprintf(stderr, "%s\n", told.c_str());
+}
+
 }  // namespace
 
 std::unique_ptr<KuvaroProgram> KuvaroProgram::start(const RuntimePaths& paths) {
     std::unique_ptr<KuvaroProgram> program(new KuvaroProgram);
     if (!program->createMainWindow(paths.pictureDir)) return nullptr;
+    program->startKeepingGames(paths.resultsDir);
     program->createDialogs(paths);
     program->connectDialogs();
     program->startSoundAfterFirstFrame(paths.programDir);
@@ -53,6 +75,7 @@ std::unique_ptr<KuvaroProgram> KuvaroProgram::start(const QString& programDirect
 }
 
 KuvaroProgram::~KuvaroProgram() {
+    if (frmGL_) frmGL_->game().setRecorder(nullptr);
     // The main window's timers may not reach the dialogs once they are gone.
     if (frmGL_) frmGL_->platform().setDialogs({});
     if (frmGL_) frmGL_->platform().allowGamepads({});
@@ -146,6 +169,17 @@ void KuvaroProgram::muteForThisRun() {
     frmGL_->platform().applyChoices(choices);
 }
 
+void KuvaroProgram::startKeepingGames(const std::string& resultsDir) {
+    keeper_ = std::make_unique<GameKeeper>(resultsDir, SayKeepingTroubleOnce);
+    frmGL_->game().setRecorder(&keeper_->recorder());
+}
+
+void KuvaroProgram::keepGamesAtTheEnd(std::chrono::milliseconds within) {
+    if (!keeper_) return;
+    keeper_->recorder().closeUnfinished(frmGL_->game());
+    keeper_->Finish(within);
+}
+
 void KuvaroProgram::showResultsModally() {
     // Opened from the About dialog, the results may still be on screen as a
     // game ends. A visible window cannot become modal, and the end of the
@@ -174,6 +208,7 @@ int runKuvaro(int argc, char** argv) {
     // A choice made just before the end reaches the file; a disk that hangs
     // does not hold the end of the program for long.
     PlayerSettings::FinishSaving(kLastSaveWait);
+    program->keepGamesAtTheEnd(kLastSaveWait);
     program.reset();
     EndAtOnceIfTheSoundIsStuck(status);
     return status;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <memory>
 
 #include "RuntimePaths.h"
@@ -8,6 +9,7 @@
 #include "app/dialogs/HowToPlay.h"
 #include "app/dialogs/PreferencesDialog.h"
 #include "app/gamepad/Gamepads.h"
+#include "app/history/GameKeeper.h"
 #include "app/window/TfrmGL.h"
 #include "results/dialogs/NameDialog.h"
 #include "results/dialogs/ResultsDialog.h"
@@ -36,6 +38,9 @@ public:
     HowToPlayDialog& HowToPlay() { return *HowToPlay_; }
     PreferencesDialog& Preferences() { return *Preferences_; }
     Gamepads& gamepads() { return *Gamepads_; }
+    // The program ends: the game under way is kept, unfinished, and every
+    // game is waited for, for at most within.
+    void keepGamesAtTheEnd(std::chrono::milliseconds within);
 
 private:
     KuvaroProgram() = default;
@@ -47,7 +52,11 @@ private:
     void startSoundAfterFirstFrame(const std::string& programDir);
     void startGamepadsAfterFirstFrame();
     void showResultsModally();
+    // Every game played from now on is recorded and kept beside the results.
+    void startKeepingGames(const std::string& resultsDir);
 
+    // Before the window: it is still there while the window's game goes.
+    std::unique_ptr<GameKeeper> keeper_;
     std::unique_ptr<TfrmGL> frmGL_;
     std::unique_ptr<TFormA> FormA_;
     std::unique_ptr<TFormInputName> FormInputName_;

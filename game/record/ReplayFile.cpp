@@ -111,7 +111,7 @@ std::string ReplayRefusalText(ReplayRefusal refusal) {
 ReplayReading ReadReplayBytes(const uint8_t* data, std::size_t size) {
     if (size > LargestReplayFile) return {ReplayRefusal::TooLarge, std::nullopt};
     if (size < sizeof Magic || std::memcmp(data, Magic, sizeof Magic) != 0)
-        return {size < sizeof Magic && std::memcmp(data, Magic, size) == 0
+        return {size > 0 && size < sizeof Magic && std::memcmp(data, Magic, size) == 0
                     ? ReplayRefusal::Truncated
                     : ReplayRefusal::NotAReplay,
                 std::nullopt};
