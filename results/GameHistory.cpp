@@ -152,7 +152,8 @@ HistoryReading ParseHistory(std::string_view text) {
         return reading;
     }
     const std::size_t firstEnd = text.find('\n');
-    const std::string_view first = text.substr(0, firstEnd);
+    std::string_view first = text.substr(0, firstEnd);
+    if (!first.empty() && first.back() == '\r') first.remove_suffix(1);
     int version = 0;
     const std::string_view number = first.substr(std::min(first.size(), HeaderWords.size()));
     const auto [end, error] =

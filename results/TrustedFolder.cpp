@@ -3,26 +3,43 @@
 #include <cerrno>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include "results/PathParts.h"
 #include "results/TrustedPath.h"
 
 namespace kuvaro {
 
+namespace {
+
+// A name no file of the game's has: the walk is asked about a file inside
+// the folder, as a file's folder is what the rules judge.
+constexpr const char* Inside = ".kuvaro-folder-check";
+
+// The folder's real place, with its trailing "/", when it is there and
+// trusted; an empty one when it is missing.
+int WalkTo(const std::string& folder, std::string& real) {
+    const TrustedPath place = FindTrustedPath(folder + Inside, MissingFolders::Leave);
+    if (place.error != 0) return place.error;
+    if (place.refusal != PathRefusal::None) return EACCES;
+    real = place.path.empty() ? std::string() : FolderOf(place.path);
+    return 0;
+}
+
+}  // namespace
+
 int MakeTrustedFolderIn(const std::string& folder, const std::string& name, std::string& made) {
-    // The walk makes nothing: a folder missing on the way gives ENOENT.
-    std::string target;
-    if (const int error = FollowTrustedLinks(folder + name, target); error != 0) return error;
-    if (::mkdir(target.c_str(), 0700) != 0 && errno != EEXIST) return errno;
-    // Inside it, a file may be written only where no other user may change
-    // the folder.
-    const TrustedPath inside =
-        FindTrustedPath(target + "/.kuvaro-folder-check", MissingFolders::Leave);
-    if (!inside.usable()) return inside.error != 0 ? inside.error : EACCES;
-    struct stat status {};
-    if (::stat(target.c_str(), &status) != 0) return errno;
-    if (!S_ISDIR(status.st_mode)) return ENOTDIR;
-    made = target + "/";
+    std::string real;
+    if (const int error = WalkTo(folder + name + "/", real); error != 0) return error;
+    if (real.empty()) {
+        // Made only inside a folder that is there: nothing on the way is.
+        std::string holder;
+        if (const int error = WalkTo(folder, holder); error != 0) return error;
+        if (holder.empty()) return ENOENT;
+        if (::mkdir((holder + name).c_str(), 0700) != 0 && errno != EEXIST) return errno;
+        if (const int error = WalkTo(folder + name + "/", real); error != 0) return error;
+        if (real.empty()) return ENOENT;
+    }
+    made = real;
     return 0;
 }
 
