@@ -8,7 +8,8 @@
 // tests/app/on_private_pulse.sh; without it the onset is not measured); with
 // --idle-cpu [SECONDS [PROGRAM]] it measures the real program's CPU, paused
 // and idle in play, with its sound on and off (on that server too); with
-// --choices it times the saving of the player's choices alone.
+// --choices it times the saving of the player's choices alone; with --record
+// the recording of games and the reading of their history, beside a frame.
 
 #include <QApplication>
 #include <cstdio>
@@ -24,6 +25,7 @@
 #include "FrameBench.h"
 #include "GamepadBench.h"
 #include "IdleCpuBench.h"
+#include "RecordBench.h"
 #include "StartupBench.h"
 #include "StartupChildren.h"
 #include "StartupSteps.h"
@@ -40,6 +42,7 @@ constexpr const char* IdleCpuFlag = "--idle-cpu";
 constexpr const char* StartupFlag = "--startup";
 constexpr int IdleCpuSeconds = 60;
 constexpr const char* ChoicesFlag = "--choices";
+constexpr const char* RecordFlag = "--record";
 
 void printFrames(const FrameFigures& frames) {
     std::printf("renderer: %s, window %dx%d device pixels\n", qPrintable(frames.renderer),
@@ -124,6 +127,25 @@ void printChoiceSaves(const ChoiceSaveFigures& saves) {
     std::printf("  cost to the thread that makes them: median %.4f ms, slowest %.3f ms a change\n",
                 saves.callMedianMs, saves.callWorstMs);
     std::printf("  from the first change to the last in the file: %.1f ms\n", saves.allInFileMs);
+}
+
+void printRecording(const RecordFigures& record, const FrameFigures& frames) {
+    const double frameNs = frames.gameFrameMs * 1e6;
+    std::printf(
+        "recording, the recorder's own cost: a key %.1f ns, a tick %.1f ns"
+        " (%.4f %% and %.4f %% of a full-board frame)\n",
+        record.keyRecordNs, record.tickRecordNs, 100 * record.keyRecordNs / frameNs,
+        100 * record.tickRecordNs / frameNs);
+    std::printf(
+        "recording, a key through the rules: %.1f ns recorded, %.1f ns not;"
+        " a game-clock tick: %.1f ns recorded, %.1f ns not\n",
+        record.keyWithNs, record.keyWithoutNs, record.tickWithNs, record.tickWithoutNs);
+    std::printf(
+        "recording, replay files: %.0f bytes a minute of play"
+        " (%d games, %.0f minutes at about two keys a second)\n",
+        record.bytesPerMinute, record.games, record.minutesPlayed);
+    std::printf("history of 1000 games (%zu bytes) read and added up: median %.2f ms\n",
+                record.historyBytes, record.historyReadMs);
 }
 
 void printGamepad(const GamepadFigures& pad) {
@@ -235,6 +257,10 @@ int runBench(int argc, char** argv) {
     }
     const FrameFigures frames = measureFrames(runtime.path());
     printFrames(frames);
+    if (wantsFlag(argc, argv, RecordFlag)) {
+        printRecording(measureRecording(), frames);
+        return 0;
+    }
     if (wantsFlag(argc, argv, FramesFlag)) {
         printFrameRatios(frames);
         return 0;
@@ -247,6 +273,7 @@ int runBench(int argc, char** argv) {
     printOnsets(onsets);
     printGamepad(measureGamepad(runtime.path()));
     printChoiceSaves(measureChoiceSaves());
+    printRecording(measureRecording(), frames);
     printFrameRatios(frames);
     printStartupRatios(startups);
     printBurstRatios(bursts);

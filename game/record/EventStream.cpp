@@ -1,5 +1,7 @@
 #include "EventStream.h"
 
+#include <utility>
+
 #include "GameRecord.h"
 
 namespace kuvaro {
@@ -26,12 +28,23 @@ void EventWriter::inactive(int64_t afterUnits) {
 }
 
 void EventWriter::draw(int32_t value) {
-    if (value >= 0 && value < DrawInHeader) {
-        header(EventKind::Draw, static_cast<uint8_t>(value));
+    const bool small = value >= 0 && value < DrawPairBase;
+    if (small && pairable_) {
+        out_.resize(pairStart_);
+        out_.push_back(static_cast<uint8_t>(DrawPairs + pairFirst_ * DrawPairBase + value));
+        pairable_ = false;
         return;
     }
-    header(EventKind::Draw, DrawInHeader);
-    ByteWriter(out_).signedNumber(value);
+    const std::size_t start = out_.size();
+    if (value >= 0 && value < DrawInHeader) {
+        header(EventKind::Draw, static_cast<uint8_t>(value));
+    } else {
+        header(EventKind::Draw, DrawEscape);
+        ByteWriter(out_).signedNumber(value);
+    }
+    pairable_ = small;
+    pairStart_ = start;
+    pairFirst_ = value;
 }
 
 void EventWriter::fullScreen(bool answer) {
@@ -50,8 +63,23 @@ void EventWriter::nameDialogClosed(bool named, std::string_view name, int64_t af
 }
 
 bool EventReader::next(RecordedEvent& event) {
-    if (failed_ || bytes_.atEnd()) return false;
+    if (failed_) return false;
+    if (pairedDraw_ >= 0) {
+        event = RecordedEvent{};
+        event.kind = EventKind::Draw;
+        event.value = std::exchange(pairedDraw_, -1);
+        return true;
+    }
+    if (bytes_.atEnd()) return false;
     const uint8_t head = bytes_.byte();
+    if (head >= DrawPairs && head < DrawPairs + DrawPairBase * DrawPairBase) {
+        const int32_t pair = head - DrawPairs;
+        event = RecordedEvent{};
+        event.kind = EventKind::Draw;
+        event.value = pair / DrawPairBase;
+        pairedDraw_ = pair % DrawPairBase;
+        return true;
+    }
     const uint8_t kind = head & 0x0F;
     const uint8_t high = head >> 4;
     if (kind >= EventKindCount) return fail();
@@ -78,7 +106,8 @@ bool EventReader::next(RecordedEvent& event) {
             event.command = static_cast<MenuCommand>(high);
             break;
         case EventKind::Draw:
-            event.value = high < DrawInHeader ? high : bytes_.numberWithin(0, INT32_MAX);
+            if (high >= DrawInHeader && high != DrawEscape) return fail();
+            event.value = high < DrawInHeader ? high : bytes_.numberWithin(DrawInHeader, INT32_MAX);
             break;
         case EventKind::FullScreen:
             if (high > 1) return fail();

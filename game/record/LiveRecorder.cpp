@@ -15,6 +15,7 @@ void LiveRecorder::begin(const Game& game) {
     record_.StartedAt = wall_();
     record_.Start = game.snapshot();
     record_.Events.clear();
+    events_.restart();
     if (record_.Events.capacity() < ReservedEventBytes) record_.Events.reserve(ReservedEventBytes);
     tally_.begin();
     lastUnit_ = steady_() / RecordTimeUnitMs;

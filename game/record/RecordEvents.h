@@ -10,7 +10,8 @@
 namespace kuvaro {
 
 // The events of a record, in the order the rules met them. Each begins with
-// one byte: its kind in the low four bits, a small value in the high four.
+// one byte: its kind in the low four bits, a small value in the high four
+// (below 8, but for the escape of a draw).
 // Inputs and closed dialogs then give the time since the event timed before
 // (the first: since the record began) in units of RecordTimeUnitMs, as an
 // unsigned varint; answers come at the moment of the input they belong to
@@ -22,11 +23,16 @@ namespace kuvaro {
 //         bit 1 auto-repeat
 //   4     the command          time          a menu command (0 none ... 4 demo)
 //   5     0                    time          the program no longer active
-//   6     the value, or 15     [value]       a random draw (a value above 14 follows)
+//   6     the value, or 15     [value]       a random draw (a value above 7 follows
+//                                            as a signed varint)
 //   7     0 or 1               -             whether the window fills the screen
 //   8     the dialog           time, [name]  a modal dialog closed; the name
 //                                            dialog adds a byte 1 and the name
 //                                            given, or a byte 0
+//
+// A byte of 128 + 10 a + b (up to 227) is two random draws in a row, a and
+// b, both below 10: the block moved after many shifts is looked for with
+// draws of 0..9 in pairs, dozens of them at a time.
 enum class EventKind : uint8_t {
     Timer1Tick = 0,
     TimerSecTick = 1,
@@ -43,7 +49,10 @@ constexpr uint8_t EventKindCount = 9;
 // played, and coarse enough that a step of the figure (250 ms) takes one
 // byte.
 constexpr int64_t RecordTimeUnitMs = 8;
-constexpr uint8_t DrawInHeader = 15;
+constexpr uint8_t DrawInHeader = 8;  // values below it stand in the header
+constexpr uint8_t DrawEscape = 15;
+constexpr uint8_t DrawPairs = 0x80;
+constexpr int32_t DrawPairBase = 10;
 
 // One event as read back.
 struct RecordedEvent {
