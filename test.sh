@@ -34,7 +34,7 @@ cmake --build build-asan -j "$jobs"
 step "fuzzing build"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKUVARO_CORE_ONLY=ON -DKUVARO_FUZZ=ON -DKUVARO_WERROR=ON >/dev/null
-cmake --build build-fuzz -j "$jobs" --target fuzz_results fuzz_choices
+cmake --build build-fuzz -j "$jobs" --target fuzz_results fuzz_choices fuzz_replay fuzz_history
 
 source scripts/xvfb.sh
 start_private_display

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Fuzzes the results file for about a minute and the choices file's text for
-# half a minute, each starting from a writable copy of its seed corpus, and
-# prints how many inputs each tried in how long. Exits non-zero when a fuzzer
+# Fuzzes the results file for about a minute, the choices file's text and the
+# replay files for half a minute each and the history for twenty seconds,
+# each starting from a writable copy of its seed corpus, and prints how many
+# inputs each tried in how long. Exits non-zero when a fuzzer
 # finds a crash; its input is kept in BUILD_DIR/fuzz-artifacts/.
 # Usage: scripts/fuzz.sh BUILD_DIR   (a build configured by clang with -DKUVARO_FUZZ=ON)
 set -euo pipefail
@@ -45,3 +46,5 @@ fuzz() {
 
 fuzz fuzz_results corpus 60
 fuzz fuzz_choices choices-corpus 30
+fuzz fuzz_replay replay-corpus 30
+fuzz fuzz_history history-corpus 20

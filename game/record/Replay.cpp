@@ -69,8 +69,7 @@ public:
 };
 
 Replay::Replay(const GameRecord& record)
-    : record_(record),
-      platform_(std::make_unique<ReplayPlatform>(*this)),
+    : platform_(std::make_unique<ReplayPlatform>(*this)),
       tally_(std::make_unique<Tally>()),
       game_(std::make_unique<Game>(*platform_)),
       events_(record.Events.data(), record.Events.size()) {

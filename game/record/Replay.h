@@ -85,7 +85,6 @@ private:
     int32_t answerDraw(int32_t n);
     bool answerFullScreen();
 
-    const GameRecord& record_;
     std::unique_ptr<ReplayPlatform> platform_;
     std::unique_ptr<Tally> tally_;
     std::unique_ptr<Game> game_;

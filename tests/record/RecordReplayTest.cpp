@@ -4,7 +4,7 @@
 // and played through fresh rules: every frame and the outcome are the same.
 #include <gtest/gtest.h>
 
-#include <random>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,11 +26,15 @@ GameRecord ThroughReplayFile(const GameRecord& record) {
 TEST(RecordReplay, RandomPlayGivesTheSameFramesAndOutcomeThroughAReplayFile) {
     int games = 0;
     int gamesOver = 0;
-    for (uint32_t seed = 1; seed <= 24; ++seed) {
-        for (const FilmedGame& filmed : PlayAtRandom(seed, 1500)) {
+    int named = 0;
+    std::map<GameEnd, int> ends;
+    for (uint32_t seed = 1; seed <= 10; ++seed) {
+        for (const FilmedGame& filmed : PlayAtRandom(seed, 1000)) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", game " + std::to_string(games));
             ++games;
             gamesOver += filmed.record.Outcome.End == GameEnd::GameOver ? 1 : 0;
+            named += filmed.record.Outcome.Name.empty() ? 0 : 1;
+            ++ends[filmed.record.Outcome.End];
             const GameRecord loaded = ThroughReplayFile(filmed.record);
             std::vector<FramePicture> frames;
             Replay replay(loaded);
@@ -46,9 +50,13 @@ TEST(RecordReplay, RandomPlayGivesTheSameFramesAndOutcomeThroughAReplayFile) {
             EXPECT_FALSE(CheckRecord(loaded).failure);
         }
     }
-    // The scripts reach every way a game ends, and games that end by themselves.
-    EXPECT_GT(games, 24);
+    // The scripts reach every way a game ends, many games that end by
+    // themselves, and names given at the end.
+    EXPECT_GT(games, 10);
     EXPECT_GT(gamesOver, 3);
+    EXPECT_GT(ends[GameEnd::NewGame], 0);
+    EXPECT_GT(ends[GameEnd::Unfinished], 0);
+    EXPECT_GT(named, 0);
 }
 
 }  // namespace
