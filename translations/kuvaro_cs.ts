@@ -156,6 +156,14 @@ programu, u nainstalované hry do ~/.local/share/kuvaro/.</translation>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Neočekávaný argument „%1“.</translation>
     </message>
+    <message>
+        <source>Play the replay FILE through the rules without a window and print the bonus and seconds it reproduces.</source>
+        <translation>Přehrát záznam SOUBOR podle pravidel bez okna a vypsat bonus a sekundy, které dává.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>SOUBOR</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -209,6 +217,21 @@ programu, u nainstalované hry do ~/.local/share/kuvaro/.</translation>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ není platné celé číslo</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>kuvaro: this game could not be kept in %1: %2</source>
+        <translation>kuvaro: tuto hru se nepodařilo uložit do %1: %2</translation>
+    </message>
+    <message>
+        <source>kuvaro: %1 is no history of this version of the game and is left as it is</source>
+        <translation>kuvaro: %1 není historie této verze hry a zůstává, jak je</translation>
+    </message>
+    <message>
+        <source>kuvaro: this game&apos;s record does not play back; it is kept all the same</source>
+        <translation>kuvaro: záznam této hry nejde přehrát; přesto se uchová</translation>
     </message>
 </context>
 <context>
@@ -669,6 +692,41 @@ programu, u nainstalované hry do ~/.local/share/kuvaro/.</translation>
     <message>
         <source>H</source>
         <translation>H</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayCheck</name>
+    <message>
+        <source>not a Kuvaro replay</source>
+        <translation>nejde o záznam hry Kuvaro</translation>
+    </message>
+    <message>
+        <source>the replay is cut short</source>
+        <translation>záznam je useknutý</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a replay</source>
+        <translation>soubor je na záznam příliš velký</translation>
+    </message>
+    <message>
+        <source>the replay was written by a newer version of Kuvaro</source>
+        <translation>záznam zapsala novější verze hry Kuvaro</translation>
+    </message>
+    <message>
+        <source>the replay was recorded under rules this version of Kuvaro does not play</source>
+        <translation>záznam vznikl podle pravidel, která tato verze hry Kuvaro nehraje</translation>
+    </message>
+    <message>
+        <source>the replay is damaged or was edited</source>
+        <translation>záznam je poškozený nebo byl upraven</translation>
+    </message>
+    <message>
+        <source>the replay does not reproduce the score it claims</source>
+        <translation>záznam nedává skóre, které uvádí</translation>
+    </message>
+    <message>
+        <source>bonus %1, seconds %2</source>
+        <translation>bonus %1, sekundy %2</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,14 @@ dem Programm oder, bei einem installierten Spiel, in ~/.local/share/kuvaro/.</tr
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
+    <message>
+        <source>Play the replay FILE through the rules without a window and print the bonus and seconds it reproduces.</source>
+        <translation>Die Aufzeichnung DATEI ohne Fenster nach den Regeln abspielen und den Bonus und die Sekunden ausgeben, die sie ergibt.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -208,6 +216,21 @@ dem Programm oder, bei einem installierten Spiel, in ~/.local/share/kuvaro/.</tr
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>kuvaro: this game could not be kept in %1: %2</source>
+        <translation>kuvaro: dieses Spiel konnte nicht in %1 aufbewahrt werden: %2</translation>
+    </message>
+    <message>
+        <source>kuvaro: %1 is no history of this version of the game and is left as it is</source>
+        <translation>kuvaro: %1 ist kein Spielverlauf dieser Version des Spiels und bleibt, wie es ist</translation>
+    </message>
+    <message>
+        <source>kuvaro: this game&apos;s record does not play back; it is kept all the same</source>
+        <translation>kuvaro: die Aufzeichnung dieses Spiels lässt sich nicht abspielen; sie wird trotzdem aufbewahrt</translation>
     </message>
 </context>
 <context>
@@ -668,6 +691,41 @@ dem Programm oder, bei einem installierten Spiel, in ~/.local/share/kuvaro/.</tr
     <message>
         <source>H</source>
         <translation>H</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayCheck</name>
+    <message>
+        <source>not a Kuvaro replay</source>
+        <translation>keine Kuvaro-Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>the replay is cut short</source>
+        <translation>die Aufzeichnung ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a replay</source>
+        <translation>die Datei ist zu groß für eine Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>the replay was written by a newer version of Kuvaro</source>
+        <translation>die Aufzeichnung stammt von einer neueren Version von Kuvaro</translation>
+    </message>
+    <message>
+        <source>the replay was recorded under rules this version of Kuvaro does not play</source>
+        <translation>die Aufzeichnung folgt Regeln, die diese Version von Kuvaro nicht spielt</translation>
+    </message>
+    <message>
+        <source>the replay is damaged or was edited</source>
+        <translation>die Aufzeichnung ist beschädigt oder wurde bearbeitet</translation>
+    </message>
+    <message>
+        <source>the replay does not reproduce the score it claims</source>
+        <translation>die Aufzeichnung ergibt nicht das Ergebnis, das sie angibt</translation>
+    </message>
+    <message>
+        <source>bonus %1, seconds %2</source>
+        <translation>Bonus %1, Sekunden %2</translation>
     </message>
 </context>
 <context>

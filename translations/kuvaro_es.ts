@@ -156,6 +156,14 @@ stat.txt junto al programa o, si el juego está instalado, en ~/.local/share/kuv
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado «%1».</translation>
     </message>
+    <message>
+        <source>Play the replay FILE through the rules without a window and print the bonus and seconds it reproduces.</source>
+        <translation>Reproducir la grabación ARCHIVO según las reglas, sin ventana, e imprimir la bonificación y los segundos que da.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -208,6 +216,21 @@ stat.txt junto al programa o, si el juego está instalado, en ~/.local/share/kuv
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» no es un número entero válido</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>kuvaro: this game could not be kept in %1: %2</source>
+        <translation>kuvaro: esta partida no se pudo guardar en %1: %2</translation>
+    </message>
+    <message>
+        <source>kuvaro: %1 is no history of this version of the game and is left as it is</source>
+        <translation>kuvaro: %1 no es un historial de esta versión del juego y se deja como está</translation>
+    </message>
+    <message>
+        <source>kuvaro: this game&apos;s record does not play back; it is kept all the same</source>
+        <translation>kuvaro: la grabación de esta partida no se reproduce; se guarda de todos modos</translation>
     </message>
 </context>
 <context>
@@ -668,6 +691,41 @@ stat.txt junto al programa o, si el juego está instalado, en ~/.local/share/kuv
     <message>
         <source>H</source>
         <translation>H</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayCheck</name>
+    <message>
+        <source>not a Kuvaro replay</source>
+        <translation>no es una grabación de Kuvaro</translation>
+    </message>
+    <message>
+        <source>the replay is cut short</source>
+        <translation>la grabación está cortada</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a replay</source>
+        <translation>el archivo es demasiado grande para ser una grabación</translation>
+    </message>
+    <message>
+        <source>the replay was written by a newer version of Kuvaro</source>
+        <translation>la grabación la escribió una versión más nueva de Kuvaro</translation>
+    </message>
+    <message>
+        <source>the replay was recorded under rules this version of Kuvaro does not play</source>
+        <translation>la grabación sigue unas reglas que esta versión de Kuvaro no juega</translation>
+    </message>
+    <message>
+        <source>the replay is damaged or was edited</source>
+        <translation>la grabación está dañada o fue editada</translation>
+    </message>
+    <message>
+        <source>the replay does not reproduce the score it claims</source>
+        <translation>la grabación no reproduce la puntuación que declara</translation>
+    </message>
+    <message>
+        <source>bonus %1, seconds %2</source>
+        <translation>bonificación %1, segundos %2</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,14 @@ tiedostoon stat.txt tai asennetulla pelillä kansioon ~/.local/share/kuvaro/.</t
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Odottamaton argumentti ”%1”.</translation>
     </message>
+    <message>
+        <source>Play the replay FILE through the rules without a window and print the bonus and seconds it reproduces.</source>
+        <translation>Toista tallenne TIEDOSTO sääntöjen mukaan ilman ikkunaa ja tulosta sen antama bonus ja sekunnit.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>TIEDOSTO</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -208,6 +216,21 @@ tiedostoon stat.txt tai asennetulla pelillä kansioon ~/.local/share/kuvaro/.</t
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>”%1” ei ole kelvollinen kokonaisluku</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>kuvaro: this game could not be kept in %1: %2</source>
+        <translation>kuvaro: tätä peliä ei voitu säilyttää kohteessa %1: %2</translation>
+    </message>
+    <message>
+        <source>kuvaro: %1 is no history of this version of the game and is left as it is</source>
+        <translation>kuvaro: %1 ei ole tämän peliversion historia, eikä siihen kosketa</translation>
+    </message>
+    <message>
+        <source>kuvaro: this game&apos;s record does not play back; it is kept all the same</source>
+        <translation>kuvaro: tämän pelin tallenne ei toistu; se säilytetään silti</translation>
     </message>
 </context>
 <context>
@@ -668,6 +691,41 @@ tiedostoon stat.txt tai asennetulla pelillä kansioon ~/.local/share/kuvaro/.</t
     <message>
         <source>H</source>
         <translation>H</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayCheck</name>
+    <message>
+        <source>not a Kuvaro replay</source>
+        <translation>ei ole Kuvaro-tallenne</translation>
+    </message>
+    <message>
+        <source>the replay is cut short</source>
+        <translation>tallenne on katkennut</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a replay</source>
+        <translation>tiedosto on liian suuri ollakseen tallenne</translation>
+    </message>
+    <message>
+        <source>the replay was written by a newer version of Kuvaro</source>
+        <translation>tallenne on kirjoitettu Kuvaron uudemmalla versiolla</translation>
+    </message>
+    <message>
+        <source>the replay was recorded under rules this version of Kuvaro does not play</source>
+        <translation>tallenne noudattaa sääntöjä, joita tämä Kuvaron versio ei pelaa</translation>
+    </message>
+    <message>
+        <source>the replay is damaged or was edited</source>
+        <translation>tallenne on vioittunut tai sitä on muokattu</translation>
+    </message>
+    <message>
+        <source>the replay does not reproduce the score it claims</source>
+        <translation>tallenne ei tuota ilmoittamaansa tulosta</translation>
+    </message>
+    <message>
+        <source>bonus %1, seconds %2</source>
+        <translation>bonus %1, sekunnit %2</translation>
     </message>
 </context>
 <context>

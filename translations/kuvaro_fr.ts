@@ -156,6 +156,14 @@ stat.txt à côté du programme ou, pour un jeu installé, dans ~/.local/share/k
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
+    <message>
+        <source>Play the replay FILE through the rules without a window and print the bonus and seconds it reproduces.</source>
+        <translation>Rejouer l&apos;enregistrement FICHIER selon les règles, sans fenêtre, et afficher le bonus et les secondes qu&apos;il donne.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -208,6 +216,21 @@ stat.txt à côté du programme ou, pour un jeu installé, dans ~/.local/share/k
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>« %1 » n’est pas un nombre entier valide</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>kuvaro: this game could not be kept in %1: %2</source>
+        <translation>kuvaro : cette partie n&apos;a pas pu être gardée dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>kuvaro: %1 is no history of this version of the game and is left as it is</source>
+        <translation>kuvaro : %1 n&apos;est pas un historique de cette version du jeu et reste tel quel</translation>
+    </message>
+    <message>
+        <source>kuvaro: this game&apos;s record does not play back; it is kept all the same</source>
+        <translation>kuvaro : l&apos;enregistrement de cette partie ne se rejoue pas ; il est gardé malgré tout</translation>
     </message>
 </context>
 <context>
@@ -668,6 +691,41 @@ stat.txt à côté du programme ou, pour un jeu installé, dans ~/.local/share/k
     <message>
         <source>H</source>
         <translation>H</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayCheck</name>
+    <message>
+        <source>not a Kuvaro replay</source>
+        <translation>ce n&apos;est pas un enregistrement de Kuvaro</translation>
+    </message>
+    <message>
+        <source>the replay is cut short</source>
+        <translation>l&apos;enregistrement est tronqué</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a replay</source>
+        <translation>le fichier est trop grand pour être un enregistrement</translation>
+    </message>
+    <message>
+        <source>the replay was written by a newer version of Kuvaro</source>
+        <translation>l&apos;enregistrement a été écrit par une version plus récente de Kuvaro</translation>
+    </message>
+    <message>
+        <source>the replay was recorded under rules this version of Kuvaro does not play</source>
+        <translation>l&apos;enregistrement suit des règles que cette version de Kuvaro ne joue pas</translation>
+    </message>
+    <message>
+        <source>the replay is damaged or was edited</source>
+        <translation>l&apos;enregistrement est endommagé ou a été modifié</translation>
+    </message>
+    <message>
+        <source>the replay does not reproduce the score it claims</source>
+        <translation>l&apos;enregistrement ne redonne pas le score qu&apos;il annonce</translation>
+    </message>
+    <message>
+        <source>bonus %1, seconds %2</source>
+        <translation>bonus %1, secondes %2</translation>
     </message>
 </context>
 <context>

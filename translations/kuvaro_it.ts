@@ -156,6 +156,14 @@ al programma o, per un gioco installato, in ~/.local/share/kuvaro/.</translation
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argomento inatteso «%1».</translation>
     </message>
+    <message>
+        <source>Play the replay FILE through the rules without a window and print the bonus and seconds it reproduces.</source>
+        <translation>Riprodurre la registrazione FILE secondo le regole, senza finestra, e stampare il bonus e i secondi che dà.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -208,6 +216,21 @@ al programma o, per un gioco installato, in ~/.local/share/kuvaro/.</translation
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» non è un numero intero valido</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>kuvaro: this game could not be kept in %1: %2</source>
+        <translation>kuvaro: questa partita non è stata conservata in %1: %2</translation>
+    </message>
+    <message>
+        <source>kuvaro: %1 is no history of this version of the game and is left as it is</source>
+        <translation>kuvaro: %1 non è una cronologia di questa versione del gioco e resta com&apos;è</translation>
+    </message>
+    <message>
+        <source>kuvaro: this game&apos;s record does not play back; it is kept all the same</source>
+        <translation>kuvaro: la registrazione di questa partita non si riproduce; viene conservata comunque</translation>
     </message>
 </context>
 <context>
@@ -668,6 +691,41 @@ al programma o, per un gioco installato, in ~/.local/share/kuvaro/.</translation
     <message>
         <source>H</source>
         <translation>H</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayCheck</name>
+    <message>
+        <source>not a Kuvaro replay</source>
+        <translation>non è una registrazione di Kuvaro</translation>
+    </message>
+    <message>
+        <source>the replay is cut short</source>
+        <translation>la registrazione è troncata</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a replay</source>
+        <translation>il file è troppo grande per essere una registrazione</translation>
+    </message>
+    <message>
+        <source>the replay was written by a newer version of Kuvaro</source>
+        <translation>la registrazione è stata scritta da una versione più recente di Kuvaro</translation>
+    </message>
+    <message>
+        <source>the replay was recorded under rules this version of Kuvaro does not play</source>
+        <translation>la registrazione segue regole che questa versione di Kuvaro non gioca</translation>
+    </message>
+    <message>
+        <source>the replay is damaged or was edited</source>
+        <translation>la registrazione è danneggiata o è stata modificata</translation>
+    </message>
+    <message>
+        <source>the replay does not reproduce the score it claims</source>
+        <translation>la registrazione non riproduce il punteggio che dichiara</translation>
+    </message>
+    <message>
+        <source>bonus %1, seconds %2</source>
+        <translation>bonus %1, secondi %2</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,14 @@ of, bij een geïnstalleerd spel, in ~/.local/share/kuvaro/.</translation>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Onverwacht argument ‘%1’.</translation>
     </message>
+    <message>
+        <source>Play the replay FILE through the rules without a window and print the bonus and seconds it reproduces.</source>
+        <translation>De opname BESTAND zonder venster volgens de regels afspelen en de bonus en seconden tonen die ze oplevert.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>BESTAND</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -208,6 +216,21 @@ of, bij een geïnstalleerd spel, in ~/.local/share/kuvaro/.</translation>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>‘%1’ is geen geldig geheel getal</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>kuvaro: this game could not be kept in %1: %2</source>
+        <translation>kuvaro: dit spel kon niet bewaard worden in %1: %2</translation>
+    </message>
+    <message>
+        <source>kuvaro: %1 is no history of this version of the game and is left as it is</source>
+        <translation>kuvaro: %1 is geen geschiedenis van deze versie van het spel en blijft zoals het is</translation>
+    </message>
+    <message>
+        <source>kuvaro: this game&apos;s record does not play back; it is kept all the same</source>
+        <translation>kuvaro: de opname van dit spel speelt niet af; ze wordt toch bewaard</translation>
     </message>
 </context>
 <context>
@@ -668,6 +691,41 @@ of, bij een geïnstalleerd spel, in ~/.local/share/kuvaro/.</translation>
     <message>
         <source>H</source>
         <translation>H</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayCheck</name>
+    <message>
+        <source>not a Kuvaro replay</source>
+        <translation>geen Kuvaro-opname</translation>
+    </message>
+    <message>
+        <source>the replay is cut short</source>
+        <translation>de opname is afgebroken</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a replay</source>
+        <translation>het bestand is te groot voor een opname</translation>
+    </message>
+    <message>
+        <source>the replay was written by a newer version of Kuvaro</source>
+        <translation>de opname is geschreven door een nieuwere versie van Kuvaro</translation>
+    </message>
+    <message>
+        <source>the replay was recorded under rules this version of Kuvaro does not play</source>
+        <translation>de opname volgt regels die deze versie van Kuvaro niet speelt</translation>
+    </message>
+    <message>
+        <source>the replay is damaged or was edited</source>
+        <translation>de opname is beschadigd of bewerkt</translation>
+    </message>
+    <message>
+        <source>the replay does not reproduce the score it claims</source>
+        <translation>de opname levert niet de score op die ze opgeeft</translation>
+    </message>
+    <message>
+        <source>bonus %1, seconds %2</source>
+        <translation>bonus %1, seconden %2</translation>
     </message>
 </context>
 <context>

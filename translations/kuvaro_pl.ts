@@ -156,6 +156,14 @@ obok programu lub, w przypadku zainstalowanej gry, w ~/.local/share/kuvaro/.</tr
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Nieoczekiwany argument „%1”.</translation>
     </message>
+    <message>
+        <source>Play the replay FILE through the rules without a window and print the bonus and seconds it reproduces.</source>
+        <translation>Odtwórz nagranie PLIK według zasad, bez okna, i wypisz premię oraz sekundy, które daje.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>PLIK</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -209,6 +217,21 @@ obok programu lub, w przypadku zainstalowanej gry, w ~/.local/share/kuvaro/.</tr
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1” nie jest prawidłową liczbą całkowitą</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>kuvaro: this game could not be kept in %1: %2</source>
+        <translation>kuvaro: nie udało się zachować tej gry w %1: %2</translation>
+    </message>
+    <message>
+        <source>kuvaro: %1 is no history of this version of the game and is left as it is</source>
+        <translation>kuvaro: %1 nie jest historią tej wersji gry i pozostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>kuvaro: this game&apos;s record does not play back; it is kept all the same</source>
+        <translation>kuvaro: nagrania tej gry nie da się odtworzyć; mimo to zostaje zachowane</translation>
     </message>
 </context>
 <context>
@@ -669,6 +692,41 @@ obok programu lub, w przypadku zainstalowanej gry, w ~/.local/share/kuvaro/.</tr
     <message>
         <source>H</source>
         <translation>H</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayCheck</name>
+    <message>
+        <source>not a Kuvaro replay</source>
+        <translation>to nie jest nagranie Kuvaro</translation>
+    </message>
+    <message>
+        <source>the replay is cut short</source>
+        <translation>nagranie jest ucięte</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a replay</source>
+        <translation>plik jest za duży, aby być nagraniem</translation>
+    </message>
+    <message>
+        <source>the replay was written by a newer version of Kuvaro</source>
+        <translation>nagranie zapisała nowsza wersja Kuvaro</translation>
+    </message>
+    <message>
+        <source>the replay was recorded under rules this version of Kuvaro does not play</source>
+        <translation>nagranie powstało według zasad, których ta wersja Kuvaro nie zna</translation>
+    </message>
+    <message>
+        <source>the replay is damaged or was edited</source>
+        <translation>nagranie jest uszkodzone lub było edytowane</translation>
+    </message>
+    <message>
+        <source>the replay does not reproduce the score it claims</source>
+        <translation>nagranie nie odtwarza wyniku, który podaje</translation>
+    </message>
+    <message>
+        <source>bonus %1, seconds %2</source>
+        <translation>premia %1, sekundy %2</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,14 @@ lado do programa ou, num jogo instalado, em ~/.local/share/kuvaro/.</translation
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado “%1”.</translation>
     </message>
+    <message>
+        <source>Play the replay FILE through the rules without a window and print the bonus and seconds it reproduces.</source>
+        <translation>Reproduzir a gravação ARQUIVO pelas regras, sem janela, e mostrar o bônus e os segundos que ela dá.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARQUIVO</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -208,6 +216,21 @@ lado do programa ou, num jogo instalado, em ~/.local/share/kuvaro/.</translation
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>“%1” não é um número inteiro válido</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>kuvaro: this game could not be kept in %1: %2</source>
+        <translation>kuvaro: esta partida não pôde ser guardada em %1: %2</translation>
+    </message>
+    <message>
+        <source>kuvaro: %1 is no history of this version of the game and is left as it is</source>
+        <translation>kuvaro: %1 não é um histórico desta versão do jogo e fica como está</translation>
+    </message>
+    <message>
+        <source>kuvaro: this game&apos;s record does not play back; it is kept all the same</source>
+        <translation>kuvaro: a gravação desta partida não se reproduz; ela é guardada mesmo assim</translation>
     </message>
 </context>
 <context>
@@ -668,6 +691,41 @@ lado do programa ou, num jogo instalado, em ~/.local/share/kuvaro/.</translation
     <message>
         <source>H</source>
         <translation>H</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayCheck</name>
+    <message>
+        <source>not a Kuvaro replay</source>
+        <translation>não é uma gravação do Kuvaro</translation>
+    </message>
+    <message>
+        <source>the replay is cut short</source>
+        <translation>a gravação está cortada</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a replay</source>
+        <translation>o arquivo é grande demais para ser uma gravação</translation>
+    </message>
+    <message>
+        <source>the replay was written by a newer version of Kuvaro</source>
+        <translation>a gravação foi escrita por uma versão mais nova do Kuvaro</translation>
+    </message>
+    <message>
+        <source>the replay was recorded under rules this version of Kuvaro does not play</source>
+        <translation>a gravação segue regras que esta versão do Kuvaro não joga</translation>
+    </message>
+    <message>
+        <source>the replay is damaged or was edited</source>
+        <translation>a gravação está danificada ou foi editada</translation>
+    </message>
+    <message>
+        <source>the replay does not reproduce the score it claims</source>
+        <translation>a gravação não reproduz a pontuação que declara</translation>
+    </message>
+    <message>
+        <source>bonus %1, seconds %2</source>
+        <translation>bônus %1, segundos %2</translation>
     </message>
 </context>
 <context>

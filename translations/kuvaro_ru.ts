@@ -156,6 +156,14 @@ for an installed game, in ~/.local/share/kuvaro/.</source>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Лишний аргумент «%1».</translation>
     </message>
+    <message>
+        <source>Play the replay FILE through the rules without a window and print the bonus and seconds it reproduces.</source>
+        <translation>Воспроизвести запись ФАЙЛ по правилам без окна и вывести бонус и секунды, которые она даёт.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ФАЙЛ</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -209,6 +217,21 @@ for an installed game, in ~/.local/share/kuvaro/.</source>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» не является допустимым целым числом</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>kuvaro: this game could not be kept in %1: %2</source>
+        <translation>kuvaro: эту игру не удалось сохранить в %1: %2</translation>
+    </message>
+    <message>
+        <source>kuvaro: %1 is no history of this version of the game and is left as it is</source>
+        <translation>kuvaro: %1 не является историей этой версии игры и остаётся как есть</translation>
+    </message>
+    <message>
+        <source>kuvaro: this game&apos;s record does not play back; it is kept all the same</source>
+        <translation>kuvaro: запись этой игры не воспроизводится; она всё равно сохранена</translation>
     </message>
 </context>
 <context>
@@ -669,6 +692,41 @@ for an installed game, in ~/.local/share/kuvaro/.</source>
     <message>
         <source>H</source>
         <translation>H</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayCheck</name>
+    <message>
+        <source>not a Kuvaro replay</source>
+        <translation>это не запись Kuvaro</translation>
+    </message>
+    <message>
+        <source>the replay is cut short</source>
+        <translation>запись обрезана</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a replay</source>
+        <translation>файл слишком велик для записи</translation>
+    </message>
+    <message>
+        <source>the replay was written by a newer version of Kuvaro</source>
+        <translation>запись сделана более новой версией Kuvaro</translation>
+    </message>
+    <message>
+        <source>the replay was recorded under rules this version of Kuvaro does not play</source>
+        <translation>запись сделана по правилам, которые эта версия Kuvaro не знает</translation>
+    </message>
+    <message>
+        <source>the replay is damaged or was edited</source>
+        <translation>запись повреждена или изменена</translation>
+    </message>
+    <message>
+        <source>the replay does not reproduce the score it claims</source>
+        <translation>запись не даёт заявленного результата</translation>
+    </message>
+    <message>
+        <source>bonus %1, seconds %2</source>
+        <translation>бонус %1, секунды %2</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,14 @@ för ett installerat spel, i ~/.local/share/kuvaro/.</translation>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Oväntat argument ”%1”.</translation>
     </message>
+    <message>
+        <source>Play the replay FILE through the rules without a window and print the bonus and seconds it reproduces.</source>
+        <translation>Spela upp inspelningen FIL enligt reglerna utan fönster och skriv ut den bonus och de sekunder den ger.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FIL</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -208,6 +216,21 @@ för ett installerat spel, i ~/.local/share/kuvaro/.</translation>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>”%1” är inte ett giltigt heltal</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>kuvaro: this game could not be kept in %1: %2</source>
+        <translation>kuvaro: det här spelet kunde inte sparas i %1: %2</translation>
+    </message>
+    <message>
+        <source>kuvaro: %1 is no history of this version of the game and is left as it is</source>
+        <translation>kuvaro: %1 är ingen historik för den här versionen av spelet och lämnas som den är</translation>
+    </message>
+    <message>
+        <source>kuvaro: this game&apos;s record does not play back; it is kept all the same</source>
+        <translation>kuvaro: inspelningen av det här spelet går inte att spela upp; den sparas ändå</translation>
     </message>
 </context>
 <context>
@@ -668,6 +691,41 @@ för ett installerat spel, i ~/.local/share/kuvaro/.</translation>
     <message>
         <source>H</source>
         <translation>H</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayCheck</name>
+    <message>
+        <source>not a Kuvaro replay</source>
+        <translation>ingen Kuvaro-inspelning</translation>
+    </message>
+    <message>
+        <source>the replay is cut short</source>
+        <translation>inspelningen är avklippt</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a replay</source>
+        <translation>filen är för stor för att vara en inspelning</translation>
+    </message>
+    <message>
+        <source>the replay was written by a newer version of Kuvaro</source>
+        <translation>inspelningen skrevs av en nyare version av Kuvaro</translation>
+    </message>
+    <message>
+        <source>the replay was recorded under rules this version of Kuvaro does not play</source>
+        <translation>inspelningen följer regler som den här versionen av Kuvaro inte spelar</translation>
+    </message>
+    <message>
+        <source>the replay is damaged or was edited</source>
+        <translation>inspelningen är skadad eller har redigerats</translation>
+    </message>
+    <message>
+        <source>the replay does not reproduce the score it claims</source>
+        <translation>inspelningen ger inte det resultat den anger</translation>
+    </message>
+    <message>
+        <source>bonus %1, seconds %2</source>
+        <translation>bonus %1, sekunder %2</translation>
     </message>
 </context>
 <context>

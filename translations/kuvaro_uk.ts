@@ -156,6 +156,14 @@ for an installed game, in ~/.local/share/kuvaro/.</source>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Зайвий аргумент «%1».</translation>
     </message>
+    <message>
+        <source>Play the replay FILE through the rules without a window and print the bonus and seconds it reproduces.</source>
+        <translation>Відтворити запис ФАЙЛ за правилами без вікна та вивести бонус і секунди, які він дає.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ФАЙЛ</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -209,6 +217,21 @@ for an installed game, in ~/.local/share/kuvaro/.</source>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» не є коректним цілим числом</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>kuvaro: this game could not be kept in %1: %2</source>
+        <translation>kuvaro: цю гру не вдалося зберегти в %1: %2</translation>
+    </message>
+    <message>
+        <source>kuvaro: %1 is no history of this version of the game and is left as it is</source>
+        <translation>kuvaro: %1 не є історією цієї версії гри й лишається як є</translation>
+    </message>
+    <message>
+        <source>kuvaro: this game&apos;s record does not play back; it is kept all the same</source>
+        <translation>kuvaro: запис цієї гри не відтворюється; його все одно збережено</translation>
     </message>
 </context>
 <context>
@@ -669,6 +692,41 @@ for an installed game, in ~/.local/share/kuvaro/.</source>
     <message>
         <source>H</source>
         <translation>H</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayCheck</name>
+    <message>
+        <source>not a Kuvaro replay</source>
+        <translation>це не запис Kuvaro</translation>
+    </message>
+    <message>
+        <source>the replay is cut short</source>
+        <translation>запис обрізано</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a replay</source>
+        <translation>файл завеликий для запису</translation>
+    </message>
+    <message>
+        <source>the replay was written by a newer version of Kuvaro</source>
+        <translation>запис зроблено новішою версією Kuvaro</translation>
+    </message>
+    <message>
+        <source>the replay was recorded under rules this version of Kuvaro does not play</source>
+        <translation>запис зроблено за правилами, яких ця версія Kuvaro не знає</translation>
+    </message>
+    <message>
+        <source>the replay is damaged or was edited</source>
+        <translation>запис пошкоджено або змінено</translation>
+    </message>
+    <message>
+        <source>the replay does not reproduce the score it claims</source>
+        <translation>запис не дає заявленого результату</translation>
+    </message>
+    <message>
+        <source>bonus %1, seconds %2</source>
+        <translation>бонус %1, секунди %2</translation>
     </message>
 </context>
 <context>
