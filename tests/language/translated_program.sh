@@ -30,17 +30,22 @@ around the marker. The best results are kept in stat.txt beside the program or,
 for an installed game, in ~/.local/share/kuvaro/.
 
 Options:
-  -h, --help     Displays help on commandline options.
-  --help-all     Displays help including Qt specific options.
-  -v, --version  Displays version information.
-  --mute         Start with the sound off for this run; M turns it on again."
+  -h, --help             Displays help on commandline options.
+  --help-all             Displays help including Qt specific options.
+  -v, --version          Displays version information.
+  --mute                 Start with the sound off for this run; M turns it on
+                         again.
+  --check-replay <FILE>  Play the replay FILE through the rules without a
+                         window and print the bonus and seconds it reproduces."
 help=$(cd "$(dirname "$program")" && LANG=C ./kuvaro --help)
 [ "$help" = "$english_help" ] || fail "English help differs:"$'\n'"$help"
 
 german=$(cd "$(dirname "$program")" && LANG=de_DE.UTF-8 ./kuvaro --help)
 expect_line "German help" "$german" "Aufruf: kuvaro [Optionen]"
 expect_line "German help" "$german" \
-    "  --mute         Diesmal ohne Ton starten; M schaltet ihn wieder ein."
+    "  --mute                  Diesmal ohne Ton starten; M schaltet ihn wieder ein."
+expect_line "German help" "$german" \
+    "  --check-replay <DATEI>  Die Aufzeichnung DATEI ohne Fenster nach den Regeln"
 grep -q "^Kuvaro: ein 3D-Denkspiel." <<<"$german" || fail "German description: $german"
 
 refusal=$(run de_DE.UTF-8 stray)
