@@ -5,7 +5,8 @@
 # a null sink, scripts/pulse.sh; the install test installs into a staging folder),
 # the rules, the results table and the choices file again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and bounded fuzzing runs of
-# the results file reader and the choices file's text. Warnings are errors in
+# the results file reader, the choices file's text, the replay files and the
+# history. Warnings are errors in
 # all these builds.
 # KUVARO_PACKAGE_TESTS=1 also builds, installs and removes the Debian package.
 set -euo pipefail

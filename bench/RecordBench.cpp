@@ -21,14 +21,14 @@ namespace kuvaro {
 
 namespace {
 
-constexpr int Rounds = 15;
-constexpr int EventsPerRound = 20000;
-constexpr int HistoryGames = 1000;
-constexpr int64_t MinutesOfPlay = 30;
+constexpr int RecordRounds = 15;
+constexpr int RecordEventsPerRound = 20000;
+constexpr int RecordHistoryGames = 1000;
+constexpr int64_t RecordMinutesOfPlay = 30;
 
 // A game on the virtual clock, its sound off (the fake keeps every cue).
-struct BenchGame {
-    BenchGame() {
+struct RecordBenchGame {
+    RecordBenchGame() {
         platform.attach(game);
         PlayerChoices quiet;
         quiet.SoundOn = false;
@@ -48,20 +48,21 @@ LiveRecorder DroppingRecorder(const FakePlatform& platform) {
 
 // Nanoseconds a call of what, median of the rounds.
 template <typename Call>
-double NanosecondsEach(Call what, const std::function<void()>& betweenRounds) {
+double RecordNanosecondsEach(Call what, const std::function<void()>& betweenRounds) {
     std::vector<double> rounds;
-    for (int round = 0; round < Rounds; ++round) {
+    for (int round = 0; round < RecordRounds; ++round) {
         betweenRounds();
         const BenchClock::time_point start = BenchClock::now();
-        for (int i = 0; i < EventsPerRound; ++i)
+        for (int i = 0; i < RecordEventsPerRound; ++i)
             what(i);
-        rounds.push_back(millisecondsBetween(start, BenchClock::now()) * 1e6 / EventsPerRound);
+        rounds.push_back(millisecondsBetween(start, BenchClock::now()) * 1e6 /
+                         RecordEventsPerRound);
     }
     return median(rounds);
 }
 
 void MeasureRecorderAlone(RecordFigures& figures) {
-    BenchGame bench;
+    RecordBenchGame bench;
     LiveRecorder recorder = DroppingRecorder(bench.platform);
     // Each round records a game of its own, so that the room reserved for
     // one is never outgrown.
@@ -70,15 +71,15 @@ void MeasureRecorderAlone(RecordFigures& figures) {
         recorder.gameBegins();
         recorder.tick(bench.game, GameTimer::Timer1);
     };
-    figures.keyRecordNs = NanosecondsEach(
+    figures.keyRecordNs = RecordNanosecondsEach(
         [&](int i) { recorder.keyDown(bench.game, i % 2 ? VK_LEFT : VK_RIGHT, false, false); },
         freshRecord);
-    figures.tickRecordNs =
-        NanosecondsEach([&](int) { recorder.tick(bench.game, GameTimer::Timer1); }, freshRecord);
+    figures.tickRecordNs = RecordNanosecondsEach(
+        [&](int) { recorder.tick(bench.game, GameTimer::Timer1); }, freshRecord);
 }
 
 void MeasureThroughTheRules(RecordFigures& figures, bool recording) {
-    BenchGame bench;
+    RecordBenchGame bench;
     LiveRecorder recorder = DroppingRecorder(bench.platform);
     if (recording) bench.game.setRecorder(&recorder);
     const auto freshRecord = [&] {
@@ -88,10 +89,11 @@ void MeasureThroughTheRules(RecordFigures& figures, bool recording) {
     };
     // Right and left in turn: the pile goes back and forth, the figure
     // steps with each shift and the game goes on for ever.
-    const double key = NanosecondsEach(
+    const double key = RecordNanosecondsEach(
         [&](int i) { bench.game.MainWindowKeyDown(i % 2 ? VK_LEFT : VK_RIGHT, false, false); },
         freshRecord);
-    const double tick = NanosecondsEach([&](int) { bench.game.TimerSecTimer(); }, freshRecord);
+    const double tick =
+        RecordNanosecondsEach([&](int) { bench.game.TimerSecTimer(); }, freshRecord);
     (recording ? figures.keyWithNs : figures.keyWithoutNs) = key;
     (recording ? figures.tickWithNs : figures.tickWithoutNs) = tick;
 }
@@ -99,7 +101,7 @@ void MeasureThroughTheRules(RecordFigures& figures, bool recording) {
 // About two keys a second, arrows and Space, for half an hour on the
 // virtual clock; the games end by themselves and start anew.
 void MeasureBytesPerMinute(RecordFigures& figures) {
-    BenchGame bench;
+    RecordBenchGame bench;
     std::size_t bytes = 0;
     LiveRecorder recorder([&] { return bench.platform.now(); }, [] { return int64_t{0}; },
                           [&](GameRecord&& record) {
@@ -109,7 +111,7 @@ void MeasureBytesPerMinute(RecordFigures& figures) {
     bench.game.setRecorder(&recorder);
     std::mt19937 random(7);
     static constexpr uint16_t Keys[] = {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_SPACE};
-    while (bench.platform.now() < MinutesOfPlay * 60'000) {
+    while (bench.platform.now() < RecordMinutesOfPlay * 60'000) {
         bench.platform.advance(std::uniform_int_distribution<int>(100, 900)(random));
         bench.game.MainWindowKeyDown(Keys[std::uniform_int_distribution<int>(0, 4)(random)], false,
                                      false);
@@ -121,7 +123,7 @@ void MeasureBytesPerMinute(RecordFigures& figures) {
 
 GameHistory AThousandGames() {
     GameHistory history;
-    for (int i = 0; i < HistoryGames; ++i) {
+    for (int i = 0; i < RecordHistoryGames; ++i) {
         HistoryEntry entry;
         entry.Date = 1'700'000'000 + i * 600;
         entry.Bonus = (i * 37) % 400;
@@ -147,12 +149,12 @@ void MeasureHistoryRead(RecordFigures& figures) {
     std::ofstream(HistoryFilePath(dir), std::ios::binary) << text;
     figures.historyBytes = text.size();
     std::vector<double> reads;
-    for (int round = 0; round < Rounds; ++round) {
+    for (int round = 0; round < RecordRounds; ++round) {
         const BenchClock::time_point start = BenchClock::now();
         const HistoryFileReading read = ReadHistoryFile(dir);
         const HistoryTotals totals = TotalsOf(read.reading.history);
         reads.push_back(millisecondsBetween(start, BenchClock::now()));
-        if (totals.Games != HistoryGames) reads.back() = -1;
+        if (totals.Games != RecordHistoryGames) reads.back() = -1;
     }
     figures.historyReadMs = median(reads);
 }

@@ -33,6 +33,8 @@ namespace kuvaro {
 namespace {
 
 constexpr std::chrono::milliseconds kLastSaveWait{500};
+// With the choices' wait, within the exit deadline (ExitDeadline.h).
+constexpr std::chrono::milliseconds kLastKeepWait{400};
 
 // Before anything is said: the command line's answers and the one-line
 // failures are in the player's language too.
@@ -205,10 +207,11 @@ int runKuvaro(int argc, char** argv) {
     program->show();
     const int status = QApplication::exec();
     ArmExitDeadline(status);
-    // A choice made just before the end reaches the file; a disk that hangs
-    // does not hold the end of the program for long.
+    // The game under way and a choice made just before the end reach their
+    // files; a disk that hangs does not hold the end of the program past its
+    // deadline.
+    program->keepGamesAtTheEnd(kLastKeepWait);
     PlayerSettings::FinishSaving(kLastSaveWait);
-    program->keepGamesAtTheEnd(kLastSaveWait);
     program.reset();
     EndAtOnceIfTheSoundIsStuck(status);
     return status;

@@ -13,6 +13,10 @@ namespace kuvaro {
 // otherwise: a replay recorded under other rules is refused, not misplayed.
 inline constexpr uint32_t RulesVersion = 1;
 
+// Far beyond any number the rules reach in a game, and small enough that no
+// sum over the board can overflow: a record's numbers lie within it.
+inline constexpr int64_t LargestRecordedNumber = 1'000'000'000;
+
 // The longest name the end of a game takes, in bytes.
 inline constexpr std::size_t LongestRecordedName = 255;
 

@@ -17,7 +17,6 @@ namespace {
 constexpr uint8_t Magic[8] = {'K', 'U', 'V', 'A', 'R', 'O', 'r', 'p'};
 constexpr std::size_t HeaderSize = 16;
 constexpr std::size_t ChecksumSize = 4;
-constexpr int64_t LargestNumber = 1'000'000'000;
 
 void WriteOutcome(ByteWriter& out, const GameOutcome& outcome) {
     out.byte(static_cast<uint8_t>(outcome.End));
@@ -36,11 +35,11 @@ bool ReadOutcome(ByteReader& in, GameOutcome& outcome) {
     outcome.End = static_cast<GameEnd>(end);
     for (int32_t* number :
          {&outcome.Bonus, &outcome.Seconds, &outcome.RingsCut, &outcome.Shifts, &outcome.Figures})
-        *number = in.numberWithin(-LargestNumber, LargestNumber);
+        *number = in.numberWithin(-LargestRecordedNumber, LargestRecordedNumber);
     outcome.Name = in.text(LongestRecordedName);
     if (!outcome.Name.empty()) {
-        outcome.NameBonus = in.numberWithin(-LargestNumber, LargestNumber);
-        outcome.NameSeconds = in.numberWithin(-LargestNumber, LargestNumber);
+        outcome.NameBonus = in.numberWithin(-LargestRecordedNumber, LargestRecordedNumber);
+        outcome.NameSeconds = in.numberWithin(-LargestRecordedNumber, LargestRecordedNumber);
     }
     return !in.failed();
 }

@@ -1,15 +1,13 @@
 #include "SnapshotBytes.h"
 
+#include "GameRecord.h"
+
 #include <array>
 #include <cstddef>
 
 namespace kuvaro {
 
 namespace {
-
-// Far beyond anything the rules reach, and small enough that no sum over
-// the board can overflow.
-constexpr int64_t LargestNumber = 1'000'000'000;
 
 // The rules only ever put 0 or 1 in a cell: a block is there or not.
 template <int Columns, int Rows>
@@ -67,7 +65,7 @@ bool ReadSnapshot(ByteReader& in, GameSnapshot& snapshot) {
     for (int32_t* number :
          {&s.FigureX, &s.FigureY, &s.FigureDX, &s.FigureDY, &s.MarkerX, &s.MarkerY, &s.StepCount,
           &s.MoveCount, &s.SpawnSide, &s.Bonus, &s.GameSeconds, &s.RecordThreshold, &s.DemoStep})
-        *number = in.numberWithin(-LargestNumber, LargestNumber);
+        *number = in.numberWithin(-LargestRecordedNumber, LargestRecordedNumber);
     const uint8_t flags = in.byte();
     s.DemoMode = (flags & 1) != 0;
     s.Paused = (flags & 2) != 0;

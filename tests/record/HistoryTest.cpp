@@ -13,7 +13,7 @@
 namespace kuvaro {
 namespace {
 
-HistoryEntry Game(int64_t date, int32_t bonus, int32_t seconds, int32_t rings,
+HistoryEntry AGame(int64_t date, int32_t bonus, int32_t seconds, int32_t rings,
                   HistoryEnd end = HistoryEnd::GameOver) {
     HistoryEntry entry;
     entry.Date = date;
@@ -36,9 +36,9 @@ HistoryEntry Named(HistoryEntry entry, std::string name) {
 
 TEST(HistoryFile, ReadsBackWhatItWrites) {
     const GameHistory history = {
-        Game(1'700'000'000, 120, 345, 15), Game(1'700'000'400, 0, 5, 0, HistoryEnd::NewGame),
-        Named(Game(1'700'001'000, 64, 99, 8, HistoryEnd::GameOver), "Ann Marie, 2nd"),
-        Game(1'800'000'000, 9, 30, 1, HistoryEnd::Unfinished)};
+        AGame(1'700'000'000, 120, 345, 15), AGame(1'700'000'400, 0, 5, 0, HistoryEnd::NewGame),
+        Named(AGame(1'700'001'000, 64, 99, 8, HistoryEnd::GameOver), "Ann Marie, 2nd"),
+        AGame(1'800'000'000, 9, 30, 1, HistoryEnd::Unfinished)};
     const HistoryReading reading = ParseHistory(HistoryText(history));
     EXPECT_EQ(reading.trouble, HistoryTrouble::None);
     EXPECT_EQ(reading.linesPassedOver, 0u);
@@ -46,7 +46,7 @@ TEST(HistoryFile, ReadsBackWhatItWrites) {
 }
 
 TEST(HistoryFile, LineIsReadable) {
-    EXPECT_EQ(HistoryLine(Named(Game(1'800'000'000, 120, 345, 15), "Ann")),
+    EXPECT_EQ(HistoryLine(Named(AGame(1'800'000'000, 120, 345, 15), "Ann")),
               "2027-01-15T08:00:00Z over 120 345 15 1035 172 game-1800000000.kuvaro-replay 120 "
               "347 Ann");
 }
@@ -54,7 +54,7 @@ TEST(HistoryFile, LineIsReadable) {
 // A line break in a name would start a line of its own.
 TEST(HistoryFile, NameStaysOnItsLine) {
     const HistoryReading reading =
-        ParseHistory(HistoryText({Named(Game(1'700'000'000, 1, 2, 0), "two\nlines\r")}));
+        ParseHistory(HistoryText({Named(AGame(1'700'000'000, 1, 2, 0), "two\nlines\r")}));
     ASSERT_EQ(reading.history.size(), 1u);
     EXPECT_EQ(reading.history[0].Name, "two lines ");
 }
@@ -72,7 +72,7 @@ class DamagedHistoryLines : public ::testing::TestWithParam<LineCase> {};
 
 // A line no game of the history's: passed over, the games around it kept.
 TEST_P(DamagedHistoryLines, ArePassedOverAndTheRestKept) {
-    const std::string good = HistoryLine(Game(1'700'000'000, 5, 6, 0));
+    const std::string good = HistoryLine(AGame(1'700'000'000, 5, 6, 0));
     const std::string text =
         "Kuvaro history 1\n" + good + "\n" + GetParam().line + "\n" + good + "\n";
     const HistoryReading reading = ParseHistory(text);
@@ -135,16 +135,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(HistoryFile, ReadsLinesEndedByCrLf) {
-    const std::string text = "Kuvaro history 1\r\n" + HistoryLine(Game(1'700'000'000, 5, 6, 0)) +
-                             "\r\n" + HistoryLine(Game(1'700'000'500, 7, 8, 1));
+    const std::string text = "Kuvaro history 1\r\n" + HistoryLine(AGame(1'700'000'000, 5, 6, 0)) +
+                             "\r\n" + HistoryLine(AGame(1'700'000'500, 7, 8, 1));
     EXPECT_EQ(ParseHistory(text).history.size(), 2u);
 }
 
 // Sums worked out by hand over a small history.
 TEST(HistoryStats, AddUpAsByHand) {
-    const GameHistory history = {Game(1, 10, 60, 1), Game(2, 40, 120, 5),
-                                 Game(3, 0, 15, 0, HistoryEnd::NewGame), Game(4, 30, 300, 3),
-                                 Game(5, 20, 5, 2, HistoryEnd::Unfinished)};
+    const GameHistory history = {AGame(1, 10, 60, 1), AGame(2, 40, 120, 5),
+                                 AGame(3, 0, 15, 0, HistoryEnd::NewGame), AGame(4, 30, 300, 3),
+                                 AGame(5, 20, 5, 2, HistoryEnd::Unfinished)};
     const HistoryTotals totals = TotalsOf(history);
     EXPECT_EQ(totals.Games, 5);
     EXPECT_EQ(totals.SecondsPlayed, 500);
@@ -172,14 +172,14 @@ TEST(HistoryStats, OfNoGamesAreNought) {
 }
 
 TEST(HistoryStats, BestOfNegativeBonusesIsTheHighest) {
-    EXPECT_EQ(TotalsOf({Game(1, -5, 1, 0), Game(2, -2, 1, 0)}).BestBonus, -2);
+    EXPECT_EQ(TotalsOf({AGame(1, -5, 1, 0), AGame(2, -2, 1, 0)}).BestBonus, -2);
 }
 
 // The latest games stay; older ones only while they hold a row of the table.
 TEST(HistoryBound, KeepsTheLatestAndTheGamesOfTheResultsTable) {
     GameHistory history;
     for (int i = 0; i < 10; ++i)
-        history.push_back(Game(i, i, 10 + i, 0));
+        history.push_back(AGame(i, i, 10 + i, 0));
     history[1] = Named(history[1], "Ann");
     history[2] = Named(history[2], "Bob");
     ResultsTable table;
@@ -199,11 +199,11 @@ TEST(HistoryBound, KeepsTheLatestAndTheGamesOfTheResultsTable) {
 }
 
 TEST(HistoryBound, ARowMatchesByNameBonusAndSeconds) {
-    const HistoryEntry ann = Named(Game(1, 50, 100, 0), "Ann");
+    const HistoryEntry ann = Named(AGame(1, 50, 100, 0), "Ann");
     EXPECT_TRUE(GaveResultsRow(ann, {"Ann", "50", "102", ""}));
     EXPECT_FALSE(GaveResultsRow(ann, {"Ann", "50", "100", ""}));
     EXPECT_FALSE(GaveResultsRow(ann, {"Anne", "50", "102", ""}));
-    EXPECT_FALSE(GaveResultsRow(Game(1, 0, 0, 0), {"", "0", "0", ""}));
+    EXPECT_FALSE(GaveResultsRow(AGame(1, 0, 0, 0), {"", "0", "0", ""}));
 }
 
 }  // namespace
