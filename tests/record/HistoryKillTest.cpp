@@ -92,6 +92,7 @@ protected:
     void SetUp() override {
         if (::access(Strace, X_OK) != 0) GTEST_SKIP() << "no strace";
         const std::vector<uint8_t> bytes = ReplayFileBytes(PlayAtRandom(3, 300).front().record);
+        replay_ = bytes;
         replayFile_ = work_.dir() + "game.kuvaro-replay";
         work_.write("game.kuvaro-replay", std::string(bytes.begin(), bytes.end()));
         // Three games already, so that the new one also takes the oldest
@@ -139,6 +140,7 @@ protected:
     HistoryFolder work_;
     HistoryFolder prepared_;
     std::string replayFile_;
+    std::vector<uint8_t> replay_;
     std::string oldHistory_;
 };
 
@@ -173,8 +175,8 @@ TEST_F(HistoryKillTest, LeavesTheOldHistoryOrTheNewAtEveryCall) {
         ASSERT_TRUE(Killed(RunProgram(killing))) << "never reached " << label;
         ExpectWholeOldOrNew(dir, label);
         // And the next game is kept after it.
-        const int status = RunProgram(Keep(dir));
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "after " << label;
+        const KeptGame next = KeepGame(dir + "/", SomeGame(1'800'000'100, 78), replay_, Latest);
+        EXPECT_TRUE(next.fine()) << "after " << label << ": " << next.error << " at " << next.where;
         fs::remove_all(dir);
     }
 }

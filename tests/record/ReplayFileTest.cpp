@@ -22,7 +22,7 @@ using Bytes = std::vector<uint8_t>;
 const GameRecord& NamedGameOver() {
     static const GameRecord record = [] {
         for (uint32_t seed = 1;; ++seed) {
-            for (FilmedGame& game : PlayAtRandom(seed, 1500)) {
+            for (FilmedGame& game : PlayAtRandom(seed, 150)) {
                 if (game.record.Outcome.End == GameEnd::GameOver &&
                     !game.record.Outcome.Name.empty())
                     return std::move(game.record);
