@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -43,6 +44,8 @@ int RunProgram(const std::vector<std::string>& arguments) {
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         std::freopen("/dev/null", "w", stderr);
+        // The leak checker of a sanitizer build cannot run under a tracer.
+        ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
@@ -91,6 +94,11 @@ class HistoryKillTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (::access(Strace, X_OK) != 0) GTEST_SKIP() << "no strace";
+#ifdef __SANITIZE_ADDRESS__
+        // What a kill leaves on the disk is the same in every build; the
+        // sanitizers' start-up in each of dozens of runs is not worth it.
+        GTEST_SKIP() << "run by the main build";
+#endif
         const std::vector<uint8_t> bytes = ReplayFileBytes(PlayAtRandom(3, 300).front().record);
         replay_ = bytes;
         replayFile_ = work_.dir() + "game.kuvaro-replay";

@@ -14,7 +14,7 @@ namespace kuvaro {
 namespace {
 
 HistoryEntry AGame(int64_t date, int32_t bonus, int32_t seconds, int32_t rings,
-                  HistoryEnd end = HistoryEnd::GameOver) {
+                   HistoryEnd end = HistoryEnd::GameOver) {
     HistoryEntry entry;
     entry.Date = date;
     entry.End = end;

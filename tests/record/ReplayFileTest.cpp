@@ -21,7 +21,10 @@ using Bytes = std::vector<uint8_t>;
 // A game that ended by itself, with a name given, from random play.
 const GameRecord& NamedGameOver() {
     static const GameRecord record = [] {
-        for (uint32_t seed = 1;; ++seed) {
+        // Seed 16 is the first whose short script ends a game by itself
+        // after a ring, with a name given; the search goes on should the
+        // rules ever change.
+        for (uint32_t seed = 16;; ++seed) {
             for (FilmedGame& game : PlayAtRandom(seed, 150)) {
                 if (game.record.Outcome.End == GameEnd::GameOver &&
                     !game.record.Outcome.Name.empty())
