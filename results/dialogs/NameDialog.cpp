@@ -80,9 +80,9 @@ void TFormInputName::FormShow() {
 }
 
 void TFormInputName::Button1Click() {
-    // Spaces around a name are no part of it: a Space meant to turn a figure
-    // may have reached the box.
-    const std::string name = FileSafeName(EditName->text()).trimmed().toStdString();
+    // The name as typed, spaces and all: the dialog's guard keeps keys meant
+    // for the game out of the box.
+    const std::string name = FileSafeName(EditName->text()).toStdString();
     game_.PlayerName = name;
     game_.PendingRecordName = name;
     game_.PendingRecordBonus = game_.Bonus;

@@ -69,9 +69,10 @@ INSTANTIATE_TEST_SUITE_P(Names, TypedNameTest,
                          testing::Values(TypedName{"Zoe", "Zoe"}, TypedName{"Bob,Ann", "BobAnn"},
                                          TypedName{"J\xC3\xBCrgen", "J\xC3\xBCrgen"},
                                          TypedName{"", "Old"},
-                                         // Spaces around the name are no part of it.
-                                         TypedName{" Quick", "Quick"},
-                                         TypedName{"Ann Lee  ", "Ann Lee"}, TypedName{"   ", ""}));
+                                         // The name as typed: spaces are part of it.
+                                         TypedName{" Quick", " Quick"},
+                                         TypedName{"Ann Lee  ", "Ann Lee  "},
+                                         TypedName{"   ", "   "}));
 
 TEST_F(NameDialogTest, EmptiedBoxConfirmsNoRecord) {
     game.PlayerName = "Ann";
