@@ -87,6 +87,7 @@ void KuvaroProgram::createDialogs(const RuntimePaths& paths) {
     GameState& state = frmGL_->game().state();
     FormA_ = std::make_unique<TFormA>(nullptr, frmGL_.get(), paths.pictureDir);
     FormInputName_ = std::make_unique<TFormInputName>(state, frmGL_.get());
+    FormInputName_->offerNameAfterPadPlay(frmGL_->dialogKeyGuard().guard());
     // Made last: its first load may report an error, before the main window shows.
     FormR_ = std::make_unique<TFormR>(state, paths.resultsDir, frmGL_.get());
     FormA_->SetResultsForm(FormR_.get());
