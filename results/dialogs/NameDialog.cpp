@@ -39,8 +39,7 @@ void TFormInputName::offerNameAfterPadPlay(const DialogInputGuard& inputs, Accou
 }
 
 void TFormInputName::MakeControls() {
-    const DensityScale scale =
-        DensityScale::ForScreen(mainWindow_ ? mainWindow_->screen() : nullptr);
+    const DensityScale scale = DensityScale::ForWindow(mainWindow_);
     MakeToolDialog(*this, scale.size(353, 163));
     setFont(SansSerifFont(scale(13), true));
 
