@@ -23,8 +23,11 @@ enum class ChoicesTrouble {
     OpenFolder,   // another user may change a folder on the way
     ForeignLink,  // a link of another user's, or one to another user's file
     TooLarge,     // the file is over kMostChoicesBytes: left as it is
-    Locked,       // another copy of the game kept the folder locked
-    Failed,       // reading or writing failed with error
+    // The save would take the file over kMostChoicesBytes: the file is left
+    // as it is, as the game would refuse it at the next start.
+    WouldBeTooLarge,
+    Locked,  // another copy of the game kept the folder locked
+    Failed,  // reading or writing failed with error
 };
 
 struct ChoicesOutcome {

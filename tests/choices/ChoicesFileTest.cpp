@@ -44,6 +44,16 @@ const std::string kLeftover = "config/kuvaro/kuvaro.conf.tmp-abcde12345";
 
 enum class Player { Root, Nobody };
 
+// A file of exactly the largest size the game reads: a comment that fills it
+// up, then ending.
+std::string FileOfLimitSize(const std::string& ending = {}) {
+    std::string text(kMostChoicesBytes - ending.size() - 1, ';');
+    return text + "\n" + ending;
+}
+const std::string kLimitSizeWithScore = FileOfLimitSize("[display]\nscore=false\n");
+// One byte shorter.
+const std::string kLimitSizeSaved = FileOfLimitSize("[display]\nscore=true\n").substr(1);
+
 struct WriteCase {
     const char* label;
     Player player;
@@ -224,6 +234,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ::chmod((root + "config").c_str(), 01777);
                   },
                   ChoicesTrouble::None, kChoices.c_str(), kNewText},
+        // A file the game still reads, which the save would take past the
+        // limit: the game never writes a file it would refuse at the next start.
+        WriteCase{"SaveThatWouldPassTheLimit", Player::Root, nullptr,
+                  [](const std::string& root) { Write(root + kChoices, FileOfLimitSize()); },
+                  ChoicesTrouble::WouldBeTooLarge, nullptr, nullptr},
+        WriteCase{"SaveThatKeepsToTheLimit", Player::Root, nullptr,
+                  [](const std::string& root) { Write(root + kChoices, kLimitSizeWithScore); },
+                  ChoicesTrouble::None, kChoices.c_str(), kLimitSizeSaved.c_str()},
         WriteCase{"StaleLeftoverOfAKilledSave", Player::Root, kChoices.c_str(),
                   [](const std::string& root) {
                       Write(root + kLeftover, "[display]\nsco");
