@@ -131,15 +131,18 @@ bool KeepsChoicesInThisRunOnly(ChoicesTrouble trouble) {
 }
 
 ChoicesText ReadChoicesFile(const std::string& path) {
-    const TrustedPath place = FindTrustedPath(path, MissingFolders::Leave);
+    const TrustedPath place = FindTrustedPath(path, MissingFolders::Leave());
     if (!place.usable()) return {OutcomeOf(place, path), {}};
     return ReadFileAt(place);
 }
 
 ChoicesOutcome WriteChoiceValues(const std::string& path, const IniValues& values,
+                                 const std::string& madeBelow,
                                  std::chrono::milliseconds lockPatience) {
-    const TrustedPath place = FindTrustedPath(path, MissingFolders::Make);
+    const TrustedPath place = FindTrustedPath(path, MissingFolders::MakeBelow(madeBelow));
     if (!place.usable()) return OutcomeOf(place, path);
+    // A folder on the way is missing and not to be made: the home is gone.
+    if (place.path.empty()) return {ChoicesTrouble::Failed, path, ENOENT};
     bool locked = false;
     const FileDescriptor lock = LockFolder(FolderOf(place.path), lockPatience, locked);
     if (locked) return {ChoicesTrouble::Locked, place.path, 0};

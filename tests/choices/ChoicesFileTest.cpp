@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -71,7 +72,7 @@ void PrintTo(const WriteCase& c, std::ostream* os) {
 }
 
 // The save in a child process, as nobody where asked: the trouble it met.
-ChoicesTrouble SaveAs(Player player, const std::string& path) {
+ChoicesTrouble SaveAs(Player player, const std::string& path, const std::string& madeBelow) {
     int ends[2];
     if (::pipe(ends) != 0) return ChoicesTrouble::Failed;
     const auto nobody = Nobody();
@@ -83,7 +84,7 @@ ChoicesTrouble SaveAs(Player player, const std::string& path) {
              ::setuid(nobody->uid) != 0)) {
             ::_exit(1);
         }
-        const ChoicesTrouble trouble = WriteChoiceValues(path, kValues).trouble;
+        const ChoicesTrouble trouble = WriteChoiceValues(path, kValues, madeBelow).trouble;
         ::_exit(::write(ends[1], &trouble, sizeof trouble) == sizeof trouble ? 0 : 1);
     }
     ::close(ends[1]);
@@ -138,7 +139,7 @@ TEST_P(ChoicesFileTest, ChangesOnlyThePlayersOwnFile) {
         ASSERT_EQ(before.count(c.removed), 1u);
     }
 
-    EXPECT_EQ(SaveAs(c.player, root + kChoices), c.trouble);
+    EXPECT_EQ(SaveAs(c.player, root + kChoices, root), c.trouble);
 
     Snapshot after = TakeSnapshot(root);
     if (c.written) {
@@ -265,13 +266,26 @@ TEST(ChoicesFolderTest, MissingFoldersAreMadePrivate) {
     std::string pattern = (fs::temp_directory_path() / "kuvaro-choices-XXXXXX").native();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const std::string root = pattern + "/";
-    EXPECT_EQ(WriteChoiceValues(root + kChoices, kValues).trouble, ChoicesTrouble::None);
+    EXPECT_EQ(WriteChoiceValues(root + kChoices, kValues, root).trouble, ChoicesTrouble::None);
     for (const std::string& folder : {root + "config", root + "config/kuvaro"}) {
         struct stat made {};
         ASSERT_EQ(::stat(folder.c_str(), &made), 0);
         EXPECT_EQ(made.st_mode & 0777, 0700u) << folder;
     }
     EXPECT_EQ(ReadChoicesFile(root + kChoices).text, kFreshText);
+    fs::remove_all(root);
+}
+
+// Folders are made in the home, never the home itself.
+TEST(ChoicesFolderTest, AHomeThatIsNotThereIsNeverMade) {
+    std::string pattern = (fs::temp_directory_path() / "kuvaro-choices-XXXXXX").native();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::string root = pattern + "/";
+    const ChoicesOutcome outcome =
+        WriteChoiceValues(root + "home/" + kChoices, kValues, root + "home");
+    EXPECT_EQ(outcome.trouble, ChoicesTrouble::Failed);
+    EXPECT_EQ(outcome.error, ENOENT);
+    EXPECT_TRUE(fs::is_empty(root));
     fs::remove_all(root);
 }
 
