@@ -11,8 +11,9 @@ namespace kuvaro {
 // FindTrustedPath): never through a link of another user's, never where a
 // link leads to another user's folder, never in a folder another user may
 // change, also when the game runs as root with another user's home; and
-// only at or below madeBelow, a folder that must stand (the player's home,
-// or the data folder itself), so that a home that is not there is never made.
+// only past madeBelow, a folder that must stand (the player's home, or the
+// data folder itself), so that a home that is not there is never made (see
+// MissingFolders).
 //
 // Each gives 0 or an error number: EACCES where a rule refuses, ENOENT where
 // a folder is missing and may not be made, ENOTDIR where something else

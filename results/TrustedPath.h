@@ -29,10 +29,11 @@ struct TrustedPath {
     bool usable() const { return refusal == PathRefusal::None && error == 0; }
 };
 
-// Which missing folders on the way a walk makes: none, or those at or below
-// one folder, which must stand. So the game makes its folders in a home that
-// is there, never the home itself, nor a folder that a link leads to
-// outside it.
+// Which missing folders on the way a walk makes: none, or those it meets once
+// it has passed one folder, which must stand (madeBelow). So the game makes
+// its folders in a home that is there, never the home itself nor a folder
+// above it; a link of the player's in the home may lead the walk on to a
+// folder elsewhere (a data folder on another disk), where it makes them too.
 struct MissingFolders {
     std::string madeBelow;  // empty: none is made
 
@@ -55,9 +56,9 @@ struct MissingFolders {
 //   another user's file is refused);
 // - the folder that holds the file must be one that no other user may write
 //   at all.
-// With MissingFolders::MakeBelow, each missing folder on the way at or below
-// that folder is made, private to the player (0700), inside a trusted folder;
-// any other missing folder gives a missing file.
+// With MissingFolders::MakeBelow, each missing folder on the way past that
+// folder is made, private to the player (0700), inside a trusted folder; any
+// other missing folder gives a missing file.
 TrustedPath FindTrustedPath(const std::string& path, const MissingFolders& folders);
 
 // The same walk to a folder of the player's: the folder itself must be one

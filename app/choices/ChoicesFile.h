@@ -57,7 +57,7 @@ ChoicesText ReadChoicesFile(const std::string& path);
 
 // Sets values in the choices file at path, keeping every other line of it,
 // as one whole new file (see WriteWholeFile): the folders are made where
-// missing at or below madeBelow (see MissingFolders), the folder is locked
+// missing past madeBelow (see MissingFolders), the folder is locked
 // against another copy of the game saving at once (kChoicesLockPatience at
 // most), and nothing is written where the file already holds the values, or
 // where the values would take it over kMostChoicesBytes.

@@ -20,8 +20,8 @@ bool HomeStands(const std::string& home);
 // Asks whether the player's home stands, once for the whole run.
 void DecideOnTheHomeFolder();
 
-// A folder of the player's that the game keeps files in, and the folder at or
-// below which the game may make what is missing of it (see MissingFolders).
+// A folder of the player's that the game keeps files in, and the folder past
+// which the game may make what is missing of it (see MissingFolders).
 struct PlayerFolder {
     std::string path;
     // The home, for a folder in it: a home that is not there is never made.

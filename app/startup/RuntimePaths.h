@@ -16,7 +16,7 @@ struct RuntimePaths {
     // The program's own folder, from which the sound module is found.
     std::string programDir;
     bool installed = false;  // pictures from share/kuvaro, results in the player's folder
-    // The folder at or below which the game may make what is missing of the
+    // The folder past which the game may make what is missing of the
     // results folder, or a folder of its own beside the results file (see
     // MakeTrustedFolder): the player's home when installed, the program's
     // folder otherwise; empty where nothing may be made (no home).
@@ -44,7 +44,7 @@ RuntimePaths RuntimePathsFor(const std::string& programDir, const PlayerFolder& 
 // Makes the results folder when it is missing and lays down an empty results
 // file (eight empty rows) when there is none under any letter case, so that
 // the first start of an installed game finds one; both only where the rules
-// of MakeTrustedFolder allow, with folders made at or below madeBelow. An
+// of MakeTrustedFolder allow, with folders made past madeBelow. An
 // existing file is never touched; a folder that cannot or may not be made,
 // or is refused, is left for the load to report ("File not found", "File
 // access denied").
