@@ -212,7 +212,7 @@ void PrintTo(const ProgramCase& c, std::ostream* os) {
 
 class ChoicesProgramTest : public ::testing::TestWithParam<ProgramCase> {};
 
-QString Xdotool(const QStringList& arguments) {
+QString XdotoolSays(const QStringList& arguments) {
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), arguments);
     xdotool.waitForFinished(5000);
@@ -223,9 +223,9 @@ QString Xdotool(const QStringList& arguments) {
 // program file, "kuvaro", where the main window is "Kuvaro".
 QStringList BoxesShown() {
     QStringList boxes;
-    for (const QString& window :
-         Xdotool({"search", "--onlyvisible", "--name", "kuvaro"}).split('\n', Qt::SkipEmptyParts)) {
-        if (Xdotool({"getwindowname", window}) == QLatin1String("kuvaro")) boxes << window;
+    for (const QString& window : XdotoolSays({"search", "--onlyvisible", "--name", "kuvaro"})
+                                     .split('\n', Qt::SkipEmptyParts)) {
+        if (XdotoolSays({"getwindowname", window}) == QLatin1String("kuvaro")) boxes << window;
     }
     return boxes;
 }
@@ -239,8 +239,8 @@ bool CloseTheBoxAtStart(std::chrono::milliseconds within) {
         if (boxes.isEmpty() && seen) return true;
         for (const QString& box : boxes) {
             seen = true;
-            Xdotool({"windowfocus", "--sync", box});
-            Xdotool({"key", "Return"});
+            XdotoolSays({"windowfocus", "--sync", box});
+            XdotoolSays({"key", "Return"});
         }
     }
     return false;

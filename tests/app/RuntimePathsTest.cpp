@@ -17,6 +17,7 @@
 
 #include "../results/FolderSnapshot.h"
 #include "../results/OtherUser.h"
+#include "../results/ScratchFiles.h"
 #include "ScopedVariable.h"
 #include "app/startup/RuntimePaths.h"
 
@@ -196,10 +197,6 @@ TEST_F(PrepareResultsDirectoryTest, ALinkStandingThereIsNeverFollowed) {
 }
 
 enum class Player { Root, Nobody };
-
-void OwnByNobody(const std::string& path) {
-    ASSERT_EQ(::lchown(path.c_str(), Nobody()->uid, Nobody()->gid), 0) << path;
-}
 
 // Folders owned by nobody, as another user's home holds them.
 void MakeNobodysFolders(const std::string& root, std::initializer_list<const char*> folders) {
