@@ -13,6 +13,7 @@
 #include "ExitDeadline.h"
 #include "ModalBoxes.h"
 #include "WindowSystem.h"
+#include "app/choices/UserFolders.h"
 #include "app/dialogs/GamePreferences.h"
 #include "app/dialogs/LessonPictures.h"
 #include "app/language/LanguageChoice.h"
@@ -156,6 +157,9 @@ void KuvaroProgram::showResultsModally() {
 }
 
 int runKuvaro(int argc, char** argv) {
+    // Before any library runs: one may make a missing home, which is no
+    // home of the player's to keep files in.
+    DecideOnTheHomeFolder();
     // No floating-point operation may trap: a division by zero gives an
     // infinity, an invalid operation a NaN.
     fedisableexcept(FE_ALL_EXCEPT);
