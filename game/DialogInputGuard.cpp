@@ -3,6 +3,7 @@
 namespace kuvaro {
 
 void DialogInputGuard::inputDown(PlayerInput input, int64_t nowMs) {
+    lastPressDevice_ = input.device;
     const bool refused = quiet(nowMs);
     if (const std::optional<std::size_t> slot = find(input)) {
         // A press whose release never came (it went to another program).

@@ -29,7 +29,9 @@ struct PlayerInput {
 // Every device feeds it the same way: each press and release anywhere in the
 // program (the main window too, where the held inputs start), each opening of
 // a dialog, and the question for each press that reaches a dialog. Times are
-// milliseconds on one steady clock.
+// milliseconds on one steady clock. Hearing every press, it also tells which
+// device the player used last: a player on a gamepad may have no keyboard
+// at hand to type a name with.
 class DialogInputGuard {
 public:
     static constexpr int64_t QuietMs = 400;
@@ -44,6 +46,9 @@ public:
     void dialogOpened(int64_t nowMs);
     // Whether a press (repeat or not) that reaches a dialog now is let through.
     bool accepts(PlayerInput input, bool repeat, int64_t nowMs) const;
+    // The device of the last fresh press anywhere in the program; nothing
+    // before the first.
+    std::optional<PlayerInput::Device> lastPressDevice() const { return lastPressDevice_; }
 
 private:
     struct Held {
@@ -60,6 +65,7 @@ private:
     std::array<Held, HeldCapacity> held_{};
     std::size_t heldCount_ = 0;
     std::optional<int64_t> openedAt_;
+    std::optional<PlayerInput::Device> lastPressDevice_;
 };
 
 }  // namespace kuvaro

@@ -16,7 +16,7 @@
 #include "results/ResultsLines.h"
 #include "results/StaleLeftovers.h"
 #include "results/StringOnPar.h"
-#include "results/TrustedFolder.h"
+#include "results/TrustedMake.h"
 #include "results/TrustedPath.h"
 #include "results/UniqueFile.h"
 #include "results/WholeFileWrite.h"
@@ -170,7 +170,10 @@ KeptGame KeepGame(const std::string& resultsDir, HistoryEntry entry,
                   const std::vector<uint8_t>& replay, std::size_t latest) {
     KeptGame kept;
     std::string folder;
-    if (const int error = MakeTrustedFolderIn(resultsDir, ReplaysFolderName, folder); error != 0)
+    // Made only inside a results folder that stands, as every folder the
+    // game makes.
+    if (const int error = MakeTrustedFolder(resultsDir + ReplaysFolderName, resultsDir, folder);
+        error != 0)
         return {{}, error, resultsDir + ReplaysFolderName, HistoryTrouble::None};
     // Another copy of the game keeping a game at the same moment waits here,
     // so that neither history loses the other's game.

@@ -13,7 +13,7 @@ namespace kuvaro {
 
 // The history and the replays live beside the results file: history.txt and
 // a folder replays/ with one replay file a game. Both are found and made by
-// the same rules as the results file (TrustedPath.h): a link is followed
+// the same rules as the results file (TrustedPath.h, TrustedMake.h): a link is followed
 // only to the player's own file, a folder another user may change is never
 // written in, and replays/ is made private to the player, only inside a
 // results folder that is there already.

@@ -85,12 +85,33 @@ bool OnlyEmptyNames(const std::deque<std::string>& names) {
                        [](const std::string& name) { return name.empty() || name == "."; });
 }
 
+// What the walk leads to.
+enum class Goal { File, Folder };
+
+// The folder below which missing folders may be made, known by its device
+// and inode, so that a walk that reaches it by another name (through a link)
+// knows it too.
+struct MakingPlace {
+    bool allowed = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+MakingPlace MakingPlaceOf(const MissingFolders& folders) {
+    struct stat folder {};
+    if (folders.madeBelow.empty() || ::stat(folders.madeBelow.c_str(), &folder) != 0 ||
+        !S_ISDIR(folder.st_mode)) {
+        return {};
+    }
+    return {true, folder.st_dev, folder.st_ino};
+}
+
 // The walk from the root: the folders passed so far, each with what lstat
 // told of it, and the names still ahead.
 class PathWalk {
 public:
-    PathWalk(const std::string& path, MissingFolders folders)
-        : ahead_(NamesOf(path)), folders_(folders) {}
+    PathWalk(const std::string& path, const MissingFolders& folders, Goal goal)
+        : ahead_(NamesOf(path)), making_(MakingPlaceOf(folders)), goal_(goal) {}
 
     TrustedPath Walk();
 
@@ -100,19 +121,24 @@ private:
     const struct stat& Folder() const { return stats_.back(); }
 
     bool Missing(const std::string& name, bool last);
+    void Enter(const std::string& name, const struct stat& folder);
     bool FollowLink(const std::string& name, const struct stat& entry, bool last);
     bool Arrive(const std::string& name, const struct stat* entry);
+    bool ArriveAtFolder(const std::string& name, const struct stat& entry);
+    bool ArriveHere();
     bool Refuse(PathRefusal refusal, std::string where);
     bool Fail(int error);
 
     std::deque<std::string> ahead_;
-    MissingFolders folders_;
+    MakingPlace making_;
+    Goal goal_;
     uid_t player_ = ::geteuid();
     std::vector<std::string> names_;
     std::vector<struct stat> stats_;
     std::string finalLink_;  // the first link met as the file's own name
     int linksFollowed_ = 0;
     int foldersMade_ = 0;
+    bool passedMakingPlace_ = false;
     TrustedPath found_;
 };
 
@@ -140,12 +166,24 @@ bool PathWalk::Fail(int error) {
     return false;
 }
 
+// Folders are made only once the walk has passed the folder they may be made
+// below: never that folder or one above it. A link of the player's beyond it
+// may lead the walk on to a folder elsewhere (a data folder on another disk),
+// which is the player's choice.
+void PathWalk::Enter(const std::string& name, const struct stat& folder) {
+    if (!name.empty()) names_.push_back(name);
+    stats_.push_back(folder);
+    if (making_.allowed && folder.st_dev == making_.device && folder.st_ino == making_.inode) {
+        passedMakingPlace_ = true;
+    }
+}
+
 // A missing folder is made where only the player may reach it; a missing
 // file is where it will be made.
 bool PathWalk::Missing(const std::string& name, bool last) {
-    if (last) return Arrive(name, nullptr);
+    if (last && goal_ == Goal::File) return Arrive(name, nullptr);
     // No file stands beyond a missing folder.
-    if (folders_ == MissingFolders::Leave) return false;
+    if (!passedMakingPlace_) return false;
     if (!KeepsEntriesOf(Folder(), player_))
         return Refuse(PathRefusal::OpenFolder, FolderName(FolderPath()));
     if (++foldersMade_ > kMostFoldersMade) return Fail(ENOENT);
@@ -185,13 +223,36 @@ bool PathWalk::Arrive(const std::string& name, const struct stat* entry) {
     return false;
 }
 
+// A folder that files will be made in: no other user may write it, and one
+// reached through a link must be the player's.
+bool PathWalk::ArriveAtFolder(const std::string& name, const struct stat& entry) {
+    const std::string path = EntryPath(name);
+    if (!ClosedToOthers(entry, player_)) return Refuse(PathRefusal::OpenFolder, path);
+    if (!finalLink_.empty() && entry.st_uid != player_) {
+        return Refuse(PathRefusal::ForeignLink, finalLink_);
+    }
+    found_.path = path;
+    found_.exists = true;
+    return false;
+}
+
+// A path that ends where the walk stands ("/", or a last "..").
+bool PathWalk::ArriveHere() {
+    if (goal_ == Goal::File) return Fail(EISDIR);
+    const std::string path = FolderName(FolderPath());
+    if (!ClosedToOthers(Folder(), player_)) return Refuse(PathRefusal::OpenFolder, path);
+    found_.path = path;
+    found_.exists = true;
+    return false;
+}
+
 TrustedPath PathWalk::Walk() {
     struct stat root {};
     if (::lstat("/", &root) != 0) {
         Fail(errno);
         return found_;
     }
-    stats_.push_back(root);
+    Enter({}, root);
     bool goOn = true;
     while (goOn && !ahead_.empty()) {
         const std::string name = ahead_.front();
@@ -212,35 +273,43 @@ TrustedPath PathWalk::Walk() {
             goOn = Refuse(PathRefusal::OpenFolder, FolderName(FolderPath()));
         } else if (S_ISLNK(entry.st_mode)) {
             goOn = FollowLink(name, entry, last);
+        } else if (last && goal_ == Goal::Folder) {
+            goOn = S_ISDIR(entry.st_mode) ? ArriveAtFolder(name, entry) : Fail(ENOTDIR);
         } else if (last) {
             goOn = Arrive(name, &entry);
         } else if (!S_ISDIR(entry.st_mode)) {
             goOn = Fail(ENOTDIR);
         } else {
-            names_.push_back(name);
-            stats_.push_back(entry);
+            Enter(name, entry);
         }
     }
-    // A path that ends at a folder names no file.
-    if (goOn) Fail(EISDIR);
+    if (goOn) ArriveHere();
     return found_;
 }
 
-}  // namespace
-
-TrustedPath FindTrustedPath(const std::string& path, MissingFolders folders) {
+TrustedPath WalkFromTheRoot(const std::string& path, const MissingFolders& folders, Goal goal) {
     if (path.empty() || path.front() != '/') {
         TrustedPath relative;
         relative.error = EINVAL;
         return relative;
     }
-    return PathWalk(path, folders).Walk();
+    return PathWalk(path, folders, goal).Walk();
+}
+
+}  // namespace
+
+TrustedPath FindTrustedPath(const std::string& path, const MissingFolders& folders) {
+    return WalkFromTheRoot(path, folders, Goal::File);
+}
+
+TrustedPath FindTrustedFolder(const std::string& path, const MissingFolders& folders) {
+    return WalkFromTheRoot(path, folders, Goal::Folder);
 }
 
 int FollowTrustedLinks(const std::string& path, std::string& target) {
     std::error_code ignored;
     const TrustedPath place =
-        FindTrustedPath(std::filesystem::absolute(path, ignored), MissingFolders::Leave);
+        FindTrustedPath(std::filesystem::absolute(path, ignored), MissingFolders::Leave());
     if (place.error != 0) return place.error;
     // Another user's link, or a folder others may change, is no place of the
     // player's to read or write, even for a game run as root.

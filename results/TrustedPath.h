@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace kuvaro {
 
@@ -28,7 +29,17 @@ struct TrustedPath {
     bool usable() const { return refusal == PathRefusal::None && error == 0; }
 };
 
-enum class MissingFolders { Leave, Make };
+// Which missing folders on the way a walk makes: none, or those it meets once
+// it has passed one folder, which must stand (madeBelow). So the game makes
+// its folders in a home that is there, never the home itself nor a folder
+// above it; a link of the player's in the home may lead the walk on to a
+// folder elsewhere (a data folder on another disk), where it makes them too.
+struct MissingFolders {
+    std::string madeBelow;  // empty: none is made
+
+    static MissingFolders Leave() { return {}; }
+    static MissingFolders MakeBelow(std::string folder) { return {std::move(folder)}; }
+};
 
 // Follows path (absolute) folder by folder from the root, as the game may
 // read and write a file of the player's without being led astray by another
@@ -45,10 +56,15 @@ enum class MissingFolders { Leave, Make };
 //   another user's file is refused);
 // - the folder that holds the file must be one that no other user may write
 //   at all.
-// With MissingFolders::Make, each missing folder on the way is made, private
-// to the player (0700), inside a trusted folder; with Leave a missing folder
-// gives a missing file.
-TrustedPath FindTrustedPath(const std::string& path, MissingFolders folders);
+// With MissingFolders::MakeBelow, each missing folder on the way past that
+// folder is made, private to the player (0700), inside a trusted folder; any
+// other missing folder gives a missing file.
+TrustedPath FindTrustedPath(const std::string& path, const MissingFolders& folders);
+
+// The same walk to a folder of the player's: the folder itself must be one
+// that no other user may write, and one reached through a link must be the
+// player's own. With MakeBelow, the folder is made too where it is missing.
+TrustedPath FindTrustedFolder(const std::string& path, const MissingFolders& folders);
 
 // The name that path (absolute, or from the working folder) ends at by the
 // rules above, which may not exist yet, for a file opened by that name at

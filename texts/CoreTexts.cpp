@@ -37,6 +37,10 @@ constexpr CoreText kCoreTexts[] = {
     {"ChoicesFile", QT_TRANSLATE_NOOP("ChoicesFile",
                                       "kuvaro: your choices hold for this run only: %1 is over "
                                       "64 KiB, too large to be the game's, and is left as it is")},
+    {"ChoicesFile",
+     QT_TRANSLATE_NOOP("ChoicesFile",
+                       "kuvaro: your choices hold for this run only: saving them would take %1 "
+                       "over 64 KiB, too large to be the game's, so it is left as it is")},
     {"ChoicesFile", QT_TRANSLATE_NOOP("ChoicesFile",
                                       "kuvaro: another copy of the game was saving your choices "
                                       "in %1; your change is saved with the next one")},

@@ -122,6 +122,10 @@
         <translation>kuvaro: vaše nastavení platí jen do ukončení hry: %1 má přes 64 KiB, na soubor hry je příliš velký, a zůstává beze změny</translation>
     </message>
     <message>
+        <source>kuvaro: your choices hold for this run only: saving them would take %1 over 64 KiB, too large to be the game&apos;s, so it is left as it is</source>
+        <translation>kuvaro: vaše nastavení platí jen do ukončení hry: jejich uložením by %1 přesáhl 64 KiB, na soubor hry příliš mnoho, a proto zůstává beze změny</translation>
+    </message>
+    <message>
         <source>kuvaro: another copy of the game was saving your choices in %1; your change is saved with the next one</source>
         <translation>kuvaro: jiná spuštěná hra právě ukládala vaše nastavení do %1; vaše změna se uloží spolu s další</translation>
     </message>

@@ -122,6 +122,10 @@
         <translation>kuvaro: deine Einstellungen gelten nur für diesen Start: %1 ist größer als 64 KiB, zu groß, um vom Spiel zu stammen, und bleibt unverändert</translation>
     </message>
     <message>
+        <source>kuvaro: your choices hold for this run only: saving them would take %1 over 64 KiB, too large to be the game&apos;s, so it is left as it is</source>
+        <translation>kuvaro: deine Einstellungen gelten nur für diesen Start: mit ihnen würde %1 größer als 64 KiB, zu groß, um vom Spiel zu stammen, und bleibt daher unverändert</translation>
+    </message>
+    <message>
         <source>kuvaro: another copy of the game was saving your choices in %1; your change is saved with the next one</source>
         <translation>kuvaro: ein anderes laufendes Spiel speicherte gerade deine Einstellungen in %1; deine Änderung wird mit der nächsten gespeichert</translation>
     </message>

@@ -122,6 +122,10 @@
         <translation>kuvaro: tus preferencias solo valen para esta sesión: %1 supera los 64 KiB, es demasiado grande para ser del juego y se deja como está</translation>
     </message>
     <message>
+        <source>kuvaro: your choices hold for this run only: saving them would take %1 over 64 KiB, too large to be the game&apos;s, so it is left as it is</source>
+        <translation>kuvaro: tus preferencias solo valen para esta sesión: guardarlas haría que %1 superara los 64 KiB, demasiado grande para ser del juego, así que se deja como está</translation>
+    </message>
+    <message>
         <source>kuvaro: another copy of the game was saving your choices in %1; your change is saved with the next one</source>
         <translation>kuvaro: otra copia del juego estaba guardando tus preferencias en %1; tu cambio se guardará con el siguiente</translation>
     </message>

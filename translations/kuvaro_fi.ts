@@ -122,6 +122,10 @@
         <translation>kuvaro: valintasi ovat voimassa vain tämän käynnistyksen ajan: %1 on yli 64 KiB, liian suuri ollakseen pelin oma, joten se jätetään ennalleen</translation>
     </message>
     <message>
+        <source>kuvaro: your choices hold for this run only: saving them would take %1 over 64 KiB, too large to be the game&apos;s, so it is left as it is</source>
+        <translation>kuvaro: valintasi ovat voimassa vain tämän käynnistyksen ajan: niiden tallentaminen kasvattaisi tiedoston %1 yli 64 KiB:n, liian suureksi ollakseen pelin oma, joten se jätetään ennalleen</translation>
+    </message>
+    <message>
         <source>kuvaro: another copy of the game was saving your choices in %1; your change is saved with the next one</source>
         <translation>kuvaro: toinen pelin kopio tallensi juuri valintojasi kohteeseen %1; muutoksesi tallennetaan seuraavan mukana</translation>
     </message>

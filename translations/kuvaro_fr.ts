@@ -122,6 +122,10 @@
         <translation>kuvaro : vos choix ne valent que pour cette session : %1 dépasse 64 Kio, trop grand pour venir du jeu, et reste tel quel</translation>
     </message>
     <message>
+        <source>kuvaro: your choices hold for this run only: saving them would take %1 over 64 KiB, too large to be the game&apos;s, so it is left as it is</source>
+        <translation>kuvaro : vos choix ne valent que pour cette session : les enregistrer ferait dépasser 64 Kio à %1, trop grand pour venir du jeu, qui reste donc tel quel</translation>
+    </message>
+    <message>
         <source>kuvaro: another copy of the game was saving your choices in %1; your change is saved with the next one</source>
         <translation>kuvaro : une autre instance du jeu enregistrait vos choix dans %1 ; votre modification sera enregistrée avec la suivante</translation>
     </message>

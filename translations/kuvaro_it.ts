@@ -122,6 +122,10 @@
         <translation>kuvaro: le tue scelte valgono solo per questa sessione: %1 supera 64 KiB, troppo grande per essere del gioco, e resta com’è</translation>
     </message>
     <message>
+        <source>kuvaro: your choices hold for this run only: saving them would take %1 over 64 KiB, too large to be the game&apos;s, so it is left as it is</source>
+        <translation>kuvaro: le tue scelte valgono solo per questa sessione: salvarle porterebbe %1 oltre 64 KiB, troppo grande per essere del gioco, quindi resta com’è</translation>
+    </message>
+    <message>
         <source>kuvaro: another copy of the game was saving your choices in %1; your change is saved with the next one</source>
         <translation>kuvaro: un’altra copia del gioco stava salvando le tue scelte in %1; la tua modifica sarà salvata con la prossima</translation>
     </message>

@@ -122,6 +122,10 @@
         <translation>kuvaro: je keuzes gelden alleen voor deze sessie: %1 is groter dan 64 KiB, te groot om van het spel te zijn, en blijft zoals het is</translation>
     </message>
     <message>
+        <source>kuvaro: your choices hold for this run only: saving them would take %1 over 64 KiB, too large to be the game&apos;s, so it is left as it is</source>
+        <translation>kuvaro: je keuzes gelden alleen voor deze sessie: door ze op te slaan zou %1 groter worden dan 64 KiB, te groot om van het spel te zijn, dus blijft het zoals het is</translation>
+    </message>
+    <message>
         <source>kuvaro: another copy of the game was saving your choices in %1; your change is saved with the next one</source>
         <translation>kuvaro: een ander exemplaar van het spel was je keuzes aan het opslaan in %1; je wijziging wordt met de volgende opgeslagen</translation>
     </message>

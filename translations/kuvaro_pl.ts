@@ -122,6 +122,10 @@
         <translation>kuvaro: twoje ustawienia obowiązują tylko do zamknięcia gry: %1 ma ponad 64 KiB — za dużo jak na plik gry — i pozostaje nietknięty</translation>
     </message>
     <message>
+        <source>kuvaro: your choices hold for this run only: saving them would take %1 over 64 KiB, too large to be the game&apos;s, so it is left as it is</source>
+        <translation>kuvaro: twoje ustawienia obowiązują tylko do zamknięcia gry: po ich zapisaniu %1 miałby ponad 64 KiB — za dużo jak na plik gry — więc pozostaje nietknięty</translation>
+    </message>
+    <message>
         <source>kuvaro: another copy of the game was saving your choices in %1; your change is saved with the next one</source>
         <translation>kuvaro: inna kopia gry właśnie zapisywała twoje ustawienia w %1; twoja zmiana zostanie zapisana razem z następną</translation>
     </message>

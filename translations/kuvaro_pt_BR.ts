@@ -122,6 +122,10 @@
         <translation>kuvaro: suas escolhas valem só para esta execução: %1 passa de 64 KiB, grande demais para ser do jogo, e fica como está</translation>
     </message>
     <message>
+        <source>kuvaro: your choices hold for this run only: saving them would take %1 over 64 KiB, too large to be the game&apos;s, so it is left as it is</source>
+        <translation>kuvaro: suas escolhas valem só para esta execução: salvá-las faria %1 passar de 64 KiB, grande demais para ser do jogo, então ele fica como está</translation>
+    </message>
+    <message>
         <source>kuvaro: another copy of the game was saving your choices in %1; your change is saved with the next one</source>
         <translation>kuvaro: outra cópia do jogo estava salvando suas escolhas em %1; sua alteração será salva com a próxima</translation>
     </message>

@@ -122,6 +122,10 @@
         <translation>kuvaro: ваши настройки действуют только до выхода из игры: %1 больше 64 КиБ — слишком велик для файла игры — и остаётся нетронутым</translation>
     </message>
     <message>
+        <source>kuvaro: your choices hold for this run only: saving them would take %1 over 64 KiB, too large to be the game&apos;s, so it is left as it is</source>
+        <translation>kuvaro: ваши настройки действуют только до выхода из игры: после их сохранения %1 стал бы больше 64 КиБ — слишком велик для файла игры, — поэтому он остаётся нетронутым</translation>
+    </message>
+    <message>
         <source>kuvaro: another copy of the game was saving your choices in %1; your change is saved with the next one</source>
         <translation>kuvaro: другой экземпляр игры как раз сохранял ваши настройки в %1; ваше изменение будет сохранено вместе со следующим</translation>
     </message>

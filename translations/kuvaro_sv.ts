@@ -122,6 +122,10 @@
         <translation>kuvaro: dina val gäller bara den här körningen: %1 är över 64 KiB, för stor för att vara spelets, och lämnas som den är</translation>
     </message>
     <message>
+        <source>kuvaro: your choices hold for this run only: saving them would take %1 over 64 KiB, too large to be the game&apos;s, so it is left as it is</source>
+        <translation>kuvaro: dina val gäller bara den här körningen: att spara dem skulle göra %1 större än 64 KiB, för stor för att vara spelets, så den lämnas som den är</translation>
+    </message>
+    <message>
         <source>kuvaro: another copy of the game was saving your choices in %1; your change is saved with the next one</source>
         <translation>kuvaro: en annan kopia av spelet höll på att spara dina val i %1; din ändring sparas med nästa</translation>
     </message>

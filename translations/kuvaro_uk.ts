@@ -122,6 +122,10 @@
         <translation>kuvaro: ваші налаштування діють лише до виходу з гри: %1 більший за 64 КіБ — завеликий для файлу гри — і лишається недоторканим</translation>
     </message>
     <message>
+        <source>kuvaro: your choices hold for this run only: saving them would take %1 over 64 KiB, too large to be the game&apos;s, so it is left as it is</source>
+        <translation>kuvaro: ваші налаштування діють лише до виходу з гри: після їх збереження %1 став би більшим за 64 КіБ — завеликим для файлу гри, — тож він лишається недоторканим</translation>
+    </message>
+    <message>
         <source>kuvaro: another copy of the game was saving your choices in %1; your change is saved with the next one</source>
         <translation>kuvaro: інший екземпляр гри саме зберігав ваші налаштування в %1; вашу зміну буде збережено разом із наступною</translation>
     </message>

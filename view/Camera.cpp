@@ -15,7 +15,6 @@ namespace {
 // the eye a little lower; the first drag moves it to where they say.
 constexpr float StartingAngle = static_cast<float>(std::numbers::pi / 2);
 constexpr float StartingHeight = -1.953125f;
-constexpr double CameraDistance = 10.0;
 // A drag across this many pixels turns the view by half a turn, or moves
 // the eye by ten units.
 constexpr double DragPixelsPerHalfTurn = 512.0;
@@ -39,13 +38,14 @@ void Camera::FormResizeCentred(int surfaceWidth, int surfaceHeight) {
     SetProjectionAndStartingView(side, side);
 }
 
+double StartingAspect(int clientWidth, int clientHeight) {
+    return static_cast<double>(clientWidth) / clientHeight + 0.2;
+}
+
 void LoadStartingView(int clientWidth, int clientHeight) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    // Deliberately wider than the window: the scene is drawn narrower than
-    // it is tall.
-    const double aspect = static_cast<double>(clientWidth) / clientHeight + 0.2;
-    gluPerspective(100.0, aspect, 2.0, 30.0);
+    gluPerspective(FieldOfViewDegrees, StartingAspect(clientWidth, clientHeight), 2.0, 30.0);
     glMatrixMode(GL_MODELVIEW);
     LookAtBoardFrom(0.0, 0.0, CameraDistance);
 }

@@ -4,6 +4,14 @@
 
 namespace kuvaro {
 
+// The starting view, as every resize sets it: the eye this far in front of
+// the board's middle, the vertical field of view in degrees, and an aspect
+// ratio deliberately wider than the viewport's, so that the scene is drawn
+// narrower than it is tall.
+constexpr double CameraDistance = 10.0;
+constexpr double FieldOfViewDegrees = 100.0;
+double StartingAspect(int clientWidth, int clientHeight);
+
 // The orbiting camera and the mouse drag that turns it. Every method issues
 // OpenGL calls and needs the context current.
 struct Camera {

@@ -1,6 +1,10 @@
 #include "view/OverlayPlaces.h"
 
 #include <QtMath>
+#include <cmath>
+
+#include "view/BoardPlacement.h"
+#include "view/Camera.h"
 
 namespace kuvaro {
 
@@ -50,7 +54,32 @@ QRect NoticePlace(QSize viewport) {
 }
 
 QRect HintPlace(QSize viewport) {
-    return CentredAcross(viewport, 0.56, 0.91, 0.08);
+    // Shown unasked, it leaves every pixel of the board in sight: it begins
+    // a small gap below the first whole row past the rim.
+    const int side = qMin(viewport.width(), viewport.height());
+    const int gap = qMax(1, side / 200);
+    const int top = qCeil(BoardInStartingView(viewport).bottom()) + gap;
+    const int height = qMin(viewport.height() - gap - top, qRound(0.08 * side));
+    const int width = qRound(0.56 * side);
+    return {(viewport.width() - width) / 2, top, width, qMax(0, height)};
+}
+
+QRectF BoardInStartingView(QSize viewport) {
+    // The board lies in the plane the eye looks at straight on, from
+    // CameraDistance: its edges are the plane's coordinates over the half
+    // extent the field of view takes in at that distance.
+    const double halfHeightSeen =
+        CameraDistance * std::tan(qDegreesToRadians(FieldOfViewDegrees) / 2);
+    const double halfWidthSeen =
+        halfHeightSeen * StartingAspect(viewport.width(), viewport.height());
+    const auto column = [&](double worldX) {
+        return viewport.width() * (1 + worldX / halfWidthSeen) / 2;
+    };
+    const auto row = [&](double worldY) {
+        return viewport.height() * (1 - worldY / halfHeightSeen) / 2;
+    };
+    return {QPointF(column(-HalfBoardWidth), row(BoardHeight - HalfBoardHeight)),
+            QPointF(column(BoardWidth - HalfBoardWidth), row(-HalfBoardHeight))};
 }
 
 }  // namespace kuvaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 
 namespace kuvaro {
@@ -21,7 +22,13 @@ QRect PauseSignPlace(QSize viewport);
 QRect ScorePlace(QSize surface);
 // a notice stands below the board, clear of the lower balls;
 QRect NoticePlace(QSize viewport);
-// the first start's hint stands there too, as wide as the lower balls let it.
+// the first start's hint, shown unasked, stands below the board too, in the
+// whole pixels clear of the board and its rim, as wide as the lower balls
+// let it.
 QRect HintPlace(QSize viewport);
+
+// Where the board, its rim included, shows in the viewport in the starting
+// view: its edges in pixels, y downward.
+QRectF BoardInStartingView(QSize viewport);
 
 }  // namespace kuvaro

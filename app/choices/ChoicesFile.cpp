@@ -112,6 +112,9 @@ std::string TroubleLine(const ChoicesOutcome& outcome) {
         case ChoicesTrouble::TooLarge:
             return thisRunOnly + outcome.where + " is over 64 KiB, too large to be the game's, " +
                    "and is left as it is";
+        case ChoicesTrouble::WouldBeTooLarge:
+            return thisRunOnly + "saving them would take " + outcome.where +
+                   " over 64 KiB, too large to be the game's, so it is left as it is";
         case ChoicesTrouble::Locked:
             return "kuvaro: another copy of the game was saving your choices in " + outcome.where +
                    "; your change is saved with the next one";
@@ -128,15 +131,18 @@ bool KeepsChoicesInThisRunOnly(ChoicesTrouble trouble) {
 }
 
 ChoicesText ReadChoicesFile(const std::string& path) {
-    const TrustedPath place = FindTrustedPath(path, MissingFolders::Leave);
+    const TrustedPath place = FindTrustedPath(path, MissingFolders::Leave());
     if (!place.usable()) return {OutcomeOf(place, path), {}};
     return ReadFileAt(place);
 }
 
 ChoicesOutcome WriteChoiceValues(const std::string& path, const IniValues& values,
+                                 const std::string& madeBelow,
                                  std::chrono::milliseconds lockPatience) {
-    const TrustedPath place = FindTrustedPath(path, MissingFolders::Make);
+    const TrustedPath place = FindTrustedPath(path, MissingFolders::MakeBelow(madeBelow));
     if (!place.usable()) return OutcomeOf(place, path);
+    // A folder on the way is missing and not to be made: the home is gone.
+    if (place.path.empty()) return {ChoicesTrouble::Failed, path, ENOENT};
     bool locked = false;
     const FileDescriptor lock = LockFolder(FolderOf(place.path), lockPatience, locked);
     if (locked) return {ChoicesTrouble::Locked, place.path, 0};
@@ -144,6 +150,8 @@ ChoicesOutcome WriteChoiceValues(const std::string& path, const IniValues& value
     if (!old.outcome.fine()) return old.outcome;
     const std::string text = WithIniValues(old.text, values);
     if (place.exists && text == old.text) return {};
+    // A file the next start would refuse to read would lose every choice.
+    if (text.size() > kMostChoicesBytes) return {ChoicesTrouble::WouldBeTooLarge, place.path, 0};
     if (const int error = WriteWholeFile(place.path, text); error != 0) {
         return {ChoicesTrouble::Failed, place.path, error};
     }

@@ -23,8 +23,11 @@ enum class ChoicesTrouble {
     OpenFolder,   // another user may change a folder on the way
     ForeignLink,  // a link of another user's, or one to another user's file
     TooLarge,     // the file is over kMostChoicesBytes: left as it is
-    Locked,       // another copy of the game kept the folder locked
-    Failed,       // reading or writing failed with error
+    // The save would take the file over kMostChoicesBytes: the file is left
+    // as it is, as the game would refuse it at the next start.
+    WouldBeTooLarge,
+    Locked,  // another copy of the game kept the folder locked
+    Failed,  // reading or writing failed with error
 };
 
 struct ChoicesOutcome {
@@ -54,10 +57,12 @@ ChoicesText ReadChoicesFile(const std::string& path);
 
 // Sets values in the choices file at path, keeping every other line of it,
 // as one whole new file (see WriteWholeFile): the folders are made where
-// missing, the folder is locked against another copy of the game saving at
-// once (kChoicesLockPatience at most), and nothing is written where the
-// file already holds the values.
+// missing past madeBelow (see MissingFolders), the folder is locked
+// against another copy of the game saving at once (kChoicesLockPatience at
+// most), and nothing is written where the file already holds the values, or
+// where the values would take it over kMostChoicesBytes.
 ChoicesOutcome WriteChoiceValues(const std::string& path, const IniValues& values,
+                                 const std::string& madeBelow,
                                  std::chrono::milliseconds lockPatience = kChoicesLockPatience);
 
 }  // namespace kuvaro

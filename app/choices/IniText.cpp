@@ -1,14 +1,17 @@
 #include "app/choices/IniText.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kuvaro {
 
 namespace {
 
-// A carriage return that ends no line (one at the very end) counts as blank.
-constexpr std::string_view kBlanks = " \t\r";
+constexpr std::string_view kBlanks = " \t";
+// A text editor may begin the file with UTF-8's byte order mark; QSettings
+// passes over one there.
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 
 std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(kBlanks);
@@ -17,8 +20,15 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// One line of the text, with its line end ("\n", "\r\n", or none for the
-// last line when the text does not end with one).
+// The text's byte order mark, if it has one, and the text after it.
+std::pair<std::string_view, std::string_view> SplitByteOrderMark(std::string_view text) {
+    if (text.substr(0, kByteOrderMark.size()) != kByteOrderMark) return {{}, text};
+    return {text.substr(0, kByteOrderMark.size()), text.substr(kByteOrderMark.size())};
+}
+
+// One line of the text, with its line end ("\n", "\r\n", a lone "\r" as
+// QSettings reads it too, or none for the last line when the text does not
+// end with one).
 struct Line {
     std::string_view body;
     std::string_view end;
@@ -27,16 +37,16 @@ struct Line {
 std::vector<Line> LinesOf(std::string_view text) {
     std::vector<Line> lines;
     while (!text.empty()) {
-        const std::size_t newline = text.find('\n');
-        if (newline == std::string_view::npos) {
-            lines.push_back({text, {}});  // a carriage return here ends no line
+        const std::size_t bodyLength = text.find_first_of("\r\n");
+        if (bodyLength == std::string_view::npos) {
+            lines.push_back({text, {}});
             break;
         }
-        const bool carriage = newline > 0 && text[newline - 1] == '\r';
-        const std::size_t bodyLength = newline - (carriage ? 1 : 0);
+        const bool crlf = text.substr(bodyLength, 2) == "\r\n";
+        const std::size_t lineLength = bodyLength + (crlf ? 2 : 1);
         lines.push_back(
-            {text.substr(0, bodyLength), text.substr(bodyLength, newline + 1 - bodyLength)});
-        text.remove_prefix(newline + 1);
+            {text.substr(0, bodyLength), text.substr(bodyLength, lineLength - bodyLength)});
+        text.remove_prefix(lineLength);
     }
     return lines;
 }
@@ -190,7 +200,7 @@ std::pair<std::string_view, std::string_view> SplitName(std::string_view fullNam
 IniValues ReadIniValues(std::string_view text) {
     IniValues values;
     std::string group;
-    for (const Line& line : LinesOf(text)) {
+    for (const Line& line : LinesOf(SplitByteOrderMark(text).second)) {
         const LineMeaning meaning = MeaningOf(line.body);
         if (meaning.kind == LineMeaning::Group) group = meaning.name;
         if (meaning.kind != LineMeaning::Value) continue;
@@ -231,7 +241,8 @@ std::string IniValueText(std::string_view value) {
     return NeedsQuotes(value) ? '"' + text + '"' : text;
 }
 
-std::string WithIniValues(std::string_view text, const IniValues& values) {
+std::string WithIniValues(std::string_view fileText, const IniValues& values) {
+    const auto [mark, text] = SplitByteOrderMark(fileText);
     const std::vector<Line> lines = LinesOf(text);
     const TextPlaces places = PlacesIn(lines);
     std::vector<std::string> bodies(lines.size());
@@ -251,7 +262,8 @@ std::string WithIniValues(std::string_view text, const IniValues& values) {
             newGroups[std::string(group)] += ValueLine(name, value) + "\n";
         }
     }
-    std::string result;
+    // The mark stays first, before a value that joins the top of the text.
+    std::string result(mark);
     for (std::size_t index = 0; index < lines.size(); ++index) {
         result += joining[index];
         result += bodies[index].empty() ? std::string(lines[index].body) : bodies[index];
@@ -261,8 +273,9 @@ std::string WithIniValues(std::string_view text, const IniValues& values) {
     }
     result += joining[lines.size()];
     for (const auto& [group, groupLines] : newGroups) {
-        if (!result.empty() && result.back() != '\n') result += '\n';
-        if (!result.empty()) result += '\n';
+        const bool textBefore = result.size() > mark.size();
+        if (textBefore && result.back() != '\n' && result.back() != '\r') result += '\n';
+        if (textBefore) result += '\n';
         result += "[" + group + "]\n" + groupLines;
     }
     return result;

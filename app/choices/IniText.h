@@ -12,7 +12,9 @@ namespace kuvaro {
 using IniValues = std::map<std::string, std::string>;
 
 // Every value the text holds: lines "name=value" under "[group]" lines;
-// blank lines and lines that begin with ';' or '#' say nothing. A value in
+// blank lines and lines that begin with ';' or '#' say nothing. As in
+// QSettings, a line ends at LF, CR LF or a lone CR, and a UTF-8 byte order
+// mark at the start of the text is passed over. A value in
 // double quotes is taken as quoted, with the backslash escapes QSettings
 // writes; one that QSettings would read as a list (a comma outside quotes) is
 // left out. Where a name is given twice, the later line holds. Nothing in the
@@ -23,7 +25,7 @@ IniValues ReadIniValues(std::string_view text);
 // given the new one, a value not there yet joins the end of its group, and a
 // group not there yet is added at the end of the text. Every other line
 // stays as it was, byte for byte, so that a comment, a line written by a
-// newer game or a line the game cannot read is kept.
+// newer game, a line the game cannot read or a byte order mark is kept.
 std::string WithIniValues(std::string_view text, const IniValues& values);
 
 // The value as an INI line holds it, as QSettings writes it: quoted where it

@@ -1,6 +1,8 @@
 #include "app/choices/UserFolders.h"
 
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <vector>
 
 #include <pwd.h>
@@ -48,23 +50,40 @@ std::optional<std::string> HomeFolderName() {
     return accountHome;
 }
 
-std::optional<std::string> XdgFolder(const char* variable, const char* fallback) {
+bool HomeStands(const std::string& home) {
+    // Never destroyed: the saving thread may ask while the program ends.
+    static std::mutex* const mutex = new std::mutex;
+    static std::map<std::string, bool>* const decided = new std::map<std::string, bool>;
+    const std::lock_guard lock(*mutex);
+    return decided->try_emplace(home, IsFolder(home)).first->second;
+}
+
+void DecideOnTheHomeFolder() {
+    if (const std::optional<std::string> home = HomeFolderName()) HomeStands(*home);
+}
+
+std::optional<PlayerFolder> XdgFolder(const char* variable, const char* fallback) {
     const char* value = std::getenv(variable);
-    if (IsAbsolute(value)) return WithoutTrailingSlashes(value);
+    if (IsAbsolute(value)) return PlayerFolder{WithoutTrailingSlashes(value), "/"};
     const std::optional<std::string> home = HomeFolderName();
     if (!home) return std::nullopt;
-    return WithoutTrailingSlashes(*home) + "/" + fallback;
+    const std::string homeFolder = WithoutTrailingSlashes(*home);
+    return PlayerFolder{homeFolder + "/" + fallback, HomeStands(*home) ? homeFolder : ""};
+}
+
+std::optional<PlayerFolder> ChoicesFilePlace() {
+    std::optional<PlayerFolder> config = XdgFolder("XDG_CONFIG_HOME", ".config");
+    // A home is never made: one that does not stand (an account's
+    // /nonexistent) has no room for the choices.
+    if (!config || config->madeBelow.empty()) return std::nullopt;
+    config->path = (config->path == "/" ? std::string() : config->path) + "/kuvaro/kuvaro.conf";
+    return config;
 }
 
 std::optional<std::string> ChoicesFilePath() {
-    const std::optional<std::string> config = XdgFolder("XDG_CONFIG_HOME", ".config");
-    if (!config) return std::nullopt;
-    // A home is never made: one that does not stand (an account's
-    // /nonexistent) has no room for the choices.
-    if (!IsAbsolute(std::getenv("XDG_CONFIG_HOME")) && !IsFolder(*HomeFolderName())) {
-        return std::nullopt;
-    }
-    return (*config == "/" ? std::string() : *config) + "/kuvaro/kuvaro.conf";
+    const std::optional<PlayerFolder> place = ChoicesFilePlace();
+    if (!place) return std::nullopt;
+    return place->path;
 }
 
 }  // namespace kuvaro

@@ -16,14 +16,6 @@
 
 namespace kuvaro {
 
-namespace {
-
-DensityScale ScaleFor(const QWindow* mainWindow) {
-    return DensityScale::ForScreen(mainWindow ? mainWindow->screen() : nullptr);
-}
-
-}  // namespace
-
 TFormA::TFormA(TFormR* resultsForm, QWindow* mainWindow, const QString& pictureDir, QWidget* parent)
     : TFormA(resultsForm, mainWindow,
              QFile::encodeName(pictureDir.isEmpty() ? QCoreApplication::applicationDirPath()
@@ -34,7 +26,7 @@ TFormA::TFormA(TFormR* resultsForm, QWindow* mainWindow, const QString& pictureD
 TFormA::TFormA(TFormR* resultsForm, QWindow* mainWindow, const std::string& pictureDir,
                QWidget* parent)
     : QDialog(parent), resultsForm_(resultsForm), mainWindow_(mainWindow) {
-    const DensityScale scale = ScaleFor(mainWindow_);
+    const DensityScale scale = DensityScale::ForWindow(mainWindow_);
     MakeFixedDialog(*this, scale.size(538, 260));
     setFont(SansSerifFont(scale(17), true));
     MakeTexts();
@@ -49,7 +41,7 @@ void TFormA::SetResultsForm(TFormR* resultsForm) {
 }
 
 void TFormA::MakeTexts() {
-    const DensityScale scale = ScaleFor(mainWindow_);
+    const DensityScale scale = DensityScale::ForWindow(mainWindow_);
     MakeLabel(this, QStringLiteral("Label4"), QCoreApplication::translate("About", "Kuvaro Game"),
               {scale(240), scale(0)}, ArialFont(scale(23), true));
 
@@ -68,7 +60,7 @@ void TFormA::MakeTexts() {
 }
 
 void TFormA::MakeProgramIcon(const std::string& pictureDir) {
-    const DensityScale scale = ScaleFor(mainWindow_);
+    const DensityScale scale = DensityScale::ForWindow(mainWindow_);
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("ProgramIcon"));
     // A missing or unreadable picture leaves the place empty.
@@ -85,7 +77,7 @@ void TFormA::MakeProgramIcon(const std::string& pictureDir) {
 }
 
 void TFormA::MakeButtons() {
-    const DensityScale scale = ScaleFor(mainWindow_);
+    const DensityScale scale = DensityScale::ForWindow(mainWindow_);
     const QFont font = ArialFont(scale(13), true);
     auto* help =
         MakeButton(this, QStringLiteral("Button3"), QCoreApplication::translate("About", "Help"),

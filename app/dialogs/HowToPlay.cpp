@@ -21,12 +21,8 @@ namespace {
 
 // The size the window asks for at 120 pixels per inch, and the side of each
 // picture.
-constexpr QSize DesignedSize{560, 640};
+constexpr QSize HowToPlaySize{560, 640};
 constexpr int PictureSide = 200;
-
-DensityScale ScaleFor(const QWindow* mainWindow) {
-    return DensityScale::ForScreen(mainWindow ? mainWindow->screen() : nullptr);
-}
 
 std::size_t indexOf(Lesson lesson) {
     return static_cast<std::size_t>(lesson);
@@ -134,7 +130,7 @@ HowToPlayDialog::HowToPlayDialog(QWindow* mainWindow, LessonPainter painter, QWi
     : QDialog(parent), mainWindow_(mainWindow), painter_(std::move(painter)) {
     for (const Lesson lesson : Lessons)
         scenes_[indexOf(lesson)] = PlayLesson(lesson);
-    const DensityScale scale = ScaleFor(mainWindow_);
+    const DensityScale scale = DensityScale::ForWindow(mainWindow_);
     setObjectName(QStringLiteral("HowToPlay"));
     setWindowTitle(Words(QT_TRANSLATE_NOOP("HowToPlay", "How to play")));
     setFont(ArialFont(scale(15), false));
@@ -155,13 +151,14 @@ HowToPlayDialog::HowToPlayDialog(QWindow* mainWindow, LessonPainter painter, QWi
     layout->addWidget(scrollArea_);
     layout->addWidget(buttons);
 
-    ResizeWithinScreen(*this, scale.size(DesignedSize.width(), DesignedSize.height()), mainWindow_);
+    ResizeWithinScreen(*this, scale.size(HowToPlaySize.width(), HowToPlaySize.height()),
+                       mainWindow_);
     setMinimumSize(scale.size(160, 120));
     KeepAboveMainWindow(*this, mainWindow_);
 }
 
 QWidget* HowToPlayDialog::makeContent() {
-    const DensityScale scale = ScaleFor(mainWindow_);
+    const DensityScale scale = DensityScale::ForWindow(mainWindow_);
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->setSpacing(scale(8));
@@ -196,7 +193,7 @@ QWidget* HowToPlayDialog::makeContent() {
 
 void HowToPlayDialog::addLesson(QWidget* content, Lesson lesson, const QString& beforeCaption,
                                 const QString& afterCaption) {
-    const DensityScale scale = ScaleFor(mainWindow_);
+    const DensityScale scale = DensityScale::ForWindow(mainWindow_);
     auto* pair = new QWidget(content);
     auto* grid = new QGridLayout(pair);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -221,7 +218,7 @@ void HowToPlayDialog::drawPictures() {
     picturesDrawn_ = true;
     if (!painter_) return;
     const qreal ratio = devicePixelRatioF();
-    const int side = qRound(ScaleFor(mainWindow_)(PictureSide) * ratio);
+    const int side = qRound(DensityScale::ForWindow(mainWindow_)(PictureSide) * ratio);
     for (const Lesson lesson : Lessons) {
         const HowToPlayScene& scene = scenes_[indexOf(lesson)];
         // The guide shows where the figure will stop; in the lesson of the

@@ -27,11 +27,7 @@ namespace kuvaro {
 namespace {
 
 // The size the window asks for at 120 pixels per inch.
-constexpr QSize DesignedSize{520, 780};
-
-DensityScale ScaleFor(const QWindow* mainWindow) {
-    return DensityScale::ForScreen(mainWindow ? mainWindow->screen() : nullptr);
-}
+constexpr QSize PreferencesSize{520, 780};
 
 QString ShownName(const std::string& portableName) {
     const std::optional<QKeyCombination> key = KeyOfName(portableName);
@@ -42,7 +38,7 @@ QString ShownName(const std::string& portableName) {
 
 PreferencesDialog::PreferencesDialog(QWindow* mainWindow, PreferencesHooks hooks, QWidget* parent)
     : QDialog(parent), mainWindow_(mainWindow), hooks_(std::move(hooks)) {
-    const DensityScale scale = ScaleFor(mainWindow_);
+    const DensityScale scale = DensityScale::ForWindow(mainWindow_);
     setObjectName(QStringLiteral("Preferences"));
     setWindowTitle(tr("Preferences"));
     setFont(ArialFont(scale(15), false));
@@ -73,7 +69,8 @@ PreferencesDialog::PreferencesDialog(QWindow* mainWindow, PreferencesHooks hooks
     layout->addWidget(status_);
     layout->addWidget(buttons);
 
-    ResizeWithinScreen(*this, scale.size(DesignedSize.width(), DesignedSize.height()), mainWindow_);
+    ResizeWithinScreen(*this, scale.size(PreferencesSize.width(), PreferencesSize.height()),
+                       mainWindow_);
     setMinimumSize(scale.size(200, 160));
     KeepAboveMainWindow(*this, mainWindow_);
     // The window system may end full screen by itself.

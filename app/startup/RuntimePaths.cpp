@@ -6,14 +6,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <array>
-#include <cerrno>
 #include <vector>
 
-#include "app/choices/UserFolders.h"
 #include "results/ResultsBook.h"
 #include "results/ResultsFileLookup.h"
 #include "results/ResultsFileText.h"
-#include "results/WholeFileWrite.h"
+#include "results/TrustedMake.h"
 
 namespace kuvaro {
 
@@ -61,21 +59,11 @@ std::string ProgramFilePath() {
     }
 }
 
-// Each missing folder of the path is made private to the player, as the XDG
-// base directories ask.
-void MakeDirectories(const std::string& dir) {
-    for (std::size_t slash = dir.find('/', 1); slash != std::string::npos;
-         slash = dir.find('/', slash + 1)) {
-        const std::string prefix = dir.substr(0, slash);
-        if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return;
-    }
-}
-
 }  // namespace
 
 RuntimePaths RuntimePaths::Beside(const std::string& programDir) {
     const std::string dir = WithSlash(programDir);
-    return {dir, dir, dir, false};
+    return {dir, dir, dir, false, dir};
 }
 
 std::string ProgramDirectory() {
@@ -86,32 +74,41 @@ std::string ProgramDirectory() {
     return WithSlash(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
 }
 
-std::string UserDataDirectory() {
+PlayerFolder UserDataFolder() {
     // Without any home, as the game always did: under the root.
-    return WithSlash(XdgFolder("XDG_DATA_HOME", ".local/share").value_or("/.local/share"));
+    PlayerFolder data =
+        XdgFolder("XDG_DATA_HOME", ".local/share").value_or(PlayerFolder{"/.local/share", ""});
+    data.path = WithSlash(data.path);
+    return data;
 }
 
-RuntimePaths RuntimePathsFor(const std::string& programDir, const std::string& userDataDir) {
+std::string UserDataDirectory() {
+    return UserDataFolder().path;
+}
+
+RuntimePaths RuntimePathsFor(const std::string& programDir, const PlayerFolder& userData) {
     const RuntimePaths beside = RuntimePaths::Beside(programDir);
     if (HoldsAnyScenePicture(beside.pictureDir)) return beside;
     const std::string shared = ParentDirectory(beside.pictureDir) + "share/kuvaro/";
     if (!IsDirectory(shared)) return beside;
-    return {shared, WithSlash(userDataDir) + "kuvaro/", beside.programDir, true};
+    return {shared, WithSlash(userData.path) + "kuvaro/", beside.programDir, true,
+            userData.madeBelow};
 }
 
-void PrepareResultsDirectory(const std::string& resultsDir) {
-    MakeDirectories(resultsDir);
+void PrepareResultsDirectory(const std::string& resultsDir, const std::string& madeBelow) {
+    std::string folder;
+    if (MakeTrustedFolder(resultsDir, madeBelow, folder) != 0) return;
     // Created exclusively: another copy of the game starting at the same moment
     // keeps its file, and a link standing there is never followed. A file that
     // cannot be made is left for the first load to report.
-    if (!FindResultsFile(resultsDir)) {
-        CreateNewFile(resultsDir + kResultsFileName, ResultsFileText(ResultsTable{}));
+    if (!FindResultsFile(folder)) {
+        LayDownNewFile(folder + kResultsFileName, ResultsFileText(ResultsTable{}), madeBelow);
     }
 }
 
 RuntimePaths FindRuntimePaths() {
-    const RuntimePaths paths = RuntimePathsFor(ProgramDirectory(), UserDataDirectory());
-    if (paths.installed) PrepareResultsDirectory(paths.resultsDir);
+    const RuntimePaths paths = RuntimePathsFor(ProgramDirectory(), UserDataFolder());
+    if (paths.installed) PrepareResultsDirectory(paths.resultsDir, paths.madeBelow);
     return paths;
 }
 

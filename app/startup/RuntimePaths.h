@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/choices/UserFolders.h"
+
 namespace kuvaro {
 
 // Where the game finds its pictures and sound module and keeps its results
@@ -14,6 +16,11 @@ struct RuntimePaths {
     // The program's own folder, from which the sound module is found.
     std::string programDir;
     bool installed = false;  // pictures from share/kuvaro, results in the player's folder
+    // The folder past which the game may make what is missing of the
+    // results folder, or a folder of its own beside the results file (see
+    // MakeTrustedFolder): the player's home when installed, the program's
+    // folder otherwise; empty where nothing may be made (no home).
+    std::string madeBelow;
 
     // Pictures and results file side by side in one folder, as in the build.
     static RuntimePaths Beside(const std::string& programDir);
@@ -23,20 +30,25 @@ struct RuntimePaths {
 std::string ProgramDirectory();
 
 // The player's data folder: $XDG_DATA_HOME when it names an absolute path,
-// otherwise ~/.local/share; with its trailing "/".
-std::string UserDataDirectory();
+// otherwise ~/.local/share; with its trailing "/". Without any home, under
+// the root (where nothing is made).
+PlayerFolder UserDataFolder();
+std::string UserDataDirectory();  // its path
 
 // The program run from its build or an unpacked folder finds its pictures
 // beside itself, and keeps its results there. Without any picture beside it,
 // an installed program takes them from ../share/kuvaro/ and keeps its results
 // in the player's data folder, under kuvaro/.
-RuntimePaths RuntimePathsFor(const std::string& programDir, const std::string& userDataDir);
+RuntimePaths RuntimePathsFor(const std::string& programDir, const PlayerFolder& userData);
 
 // Makes the results folder when it is missing and lays down an empty results
 // file (eight empty rows) when there is none under any letter case, so that
-// the first start of an installed game finds one. An existing file is never
-// touched; a folder that cannot be made is left for the load to report.
-void PrepareResultsDirectory(const std::string& resultsDir);
+// the first start of an installed game finds one; both only where the rules
+// of MakeTrustedFolder allow, with folders made past madeBelow. An
+// existing file is never touched; a folder that cannot or may not be made,
+// or is refused, is left for the load to report ("File not found", "File
+// access denied").
+void PrepareResultsDirectory(const std::string& resultsDir, const std::string& madeBelow);
 
 // The running program's paths; an installed program's results folder is
 // prepared.

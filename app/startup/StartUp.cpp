@@ -17,6 +17,7 @@
 #include "ExitDeadline.h"
 #include "ModalBoxes.h"
 #include "WindowSystem.h"
+#include "app/choices/UserFolders.h"
 #include "app/dialogs/GamePreferences.h"
 #include "app/dialogs/LessonPictures.h"
 #include "app/language/LanguageChoice.h"
@@ -112,6 +113,7 @@ void KuvaroProgram::createDialogs(const RuntimePaths& paths) {
     GameState& state = frmGL_->game().state();
     FormA_ = std::make_unique<TFormA>(nullptr, frmGL_.get(), paths.pictureDir);
     FormInputName_ = std::make_unique<TFormInputName>(state, frmGL_.get());
+    FormInputName_->offerNameAfterPadPlay(frmGL_->dialogKeyGuard().guard());
     // Made last: its first load may report an error, before the main window shows.
     FormR_ = std::make_unique<TFormR>(state, paths.resultsDir, frmGL_.get());
     FormA_->SetResultsForm(FormR_.get());
@@ -191,6 +193,9 @@ void KuvaroProgram::showResultsModally() {
 }
 
 int runKuvaro(int argc, char** argv) {
+    // Before any library runs: one may make a missing home, which is no
+    // home of the player's to keep files in.
+    DecideOnTheHomeFolder();
     // No floating-point operation may trap: a division by zero gives an
     // infinity, an invalid operation a NaN.
     fedisableexcept(FE_ALL_EXCEPT);

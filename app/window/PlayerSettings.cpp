@@ -37,13 +37,16 @@ void SayOnce(const ChoicesOutcome& outcome) {
     std::fprintf(stderr, "%s\n", told.c_str());
 }
 
+ChoicesOutcome WriteToTheFile(const std::string& path, const IniValues& values) {
+    // Folders are made only in the home that stood at the start.
+    const std::optional<PlayerFolder> place = ChoicesFilePlace();
+    return WriteChoiceValues(path, values, place ? place->madeBelow : std::string());
+}
+
 ChoicesSaver& Saver() {
     // Never destroyed: a save may still be under way on its thread when the
     // program ends, and the end does not wait for it (see FinishSaving).
-    static ChoicesSaver* const saver =
-        new ChoicesSaver([](const std::string& path,
-                            const IniValues& values) { return WriteChoiceValues(path, values); },
-                         SayOnce);
+    static ChoicesSaver* const saver = new ChoicesSaver(WriteToTheFile, SayOnce);
     return *saver;
 }
 

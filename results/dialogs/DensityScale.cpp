@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <QtMath>
 
 namespace kuvaro {
@@ -16,6 +17,10 @@ DensityScale DensityScale::ForScreen(const QScreen* screen) {
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return DensityScale();
     return DensityScale(screen->logicalDotsPerInch() / kLayoutDotsPerInch);
+}
+
+DensityScale DensityScale::ForWindow(const QWindow* window) {
+    return ForScreen(window ? window->screen() : nullptr);
 }
 
 int DensityScale::operator()(int pixels) const {

@@ -3,6 +3,7 @@
 #include <QRect>
 
 class QScreen;
+class QWindow;
 
 namespace kuvaro {
 
@@ -15,6 +16,9 @@ public:
 
     // The factor for the given screen, or the primary screen when null.
     static DensityScale ForScreen(const QScreen* screen);
+    // The factor for the screen the window stands on, or the primary screen
+    // when there is no window.
+    static DensityScale ForWindow(const QWindow* window);
 
     double factor() const { return factor_; }
     int operator()(int pixels) const;

@@ -8,6 +8,8 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include <unistd.h>
+
 #include "results/dialogs/DensityScale.h"
 #include "results/dialogs/DialogLook.h"
 #include "results/dialogs/NameFilter.h"
@@ -30,9 +32,14 @@ TFormInputName::TFormInputName(GameState& game, QWindow* mainWindow, QWidget* pa
     FormCreate();
 }
 
+void TFormInputName::offerNameAfterPadPlay(const DialogInputGuard& inputs, AccountLookup lookup) {
+    inputs_ = &inputs;
+    lookup_ = std::move(lookup);
+    offeredName_.reset();
+}
+
 void TFormInputName::MakeControls() {
-    const DensityScale scale =
-        DensityScale::ForScreen(mainWindow_ ? mainWindow_->screen() : nullptr);
+    const DensityScale scale = DensityScale::ForWindow(mainWindow_);
     MakeToolDialog(*this, scale.size(353, 163));
     setFont(SansSerifFont(scale(13), true));
 
@@ -73,16 +80,29 @@ void TFormInputName::FormCreate() {
 void TFormInputName::FormShow() {
     PlaceBesideMainWindow(*this, mainWindow_);
     EditName->setText(QString::fromStdString(game_.PlayerName));
+    if (EditName->text().isEmpty() && lastPressFromPad()) EditName->setText(offeredName());
     setWindowTitle(QCoreApplication::translate("NameDialog", "Input form"));
-    // The last name stands selected, so typing replaces it.
+    // The name shown stands selected, so typing replaces it.
     EditName->selectAll();
     EditName->setFocus();
 }
 
+bool TFormInputName::lastPressFromPad() const {
+    return inputs_ != nullptr && inputs_->lastPressDevice() == PlayerInput::Device::Gamepad;
+}
+
+const QString& TFormInputName::offeredName() {
+    // Offered as the box would take it typed: without a character that would
+    // break the results file (and cut to the box's length by setText).
+    if (!offeredName_)
+        offeredName_ = FileSafeName(QString::fromStdString(AccountPlayerName(::getuid(), lookup_)));
+    return *offeredName_;
+}
+
 void TFormInputName::Button1Click() {
-    // Spaces around a name are no part of it: a Space meant to turn a figure
-    // may have reached the box.
-    const std::string name = FileSafeName(EditName->text()).trimmed().toStdString();
+    // The name as typed, spaces and all: the dialog's guard keeps keys meant
+    // for the game out of the box.
+    const std::string name = FileSafeName(EditName->text()).toStdString();
     game_.PlayerName = name;
     game_.PendingRecordName = name;
     game_.PendingRecordBonus = game_.Bonus;

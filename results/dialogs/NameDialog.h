@@ -2,8 +2,12 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QString>
+#include <optional>
 
+#include "game/DialogInputGuard.h"
 #include "game/GameState.h"
+#include "results/dialogs/AccountName.h"
 
 class QLineEdit;
 class QPushButton;
@@ -22,6 +26,13 @@ public:
     // mainWindow places the dialog and may be null.
     TFormInputName(GameState& game, QWindow* mainWindow, QWidget* parent = nullptr);
 
+    // A player whose last press came from a gamepad (as inputs heard it) may
+    // have no keyboard to type a name with: for them a box that would open
+    // empty offers the account's name instead (see AccountPlayerName). After
+    // the keyboard an empty box stays empty.
+    void offerNameAfterPadPlay(const DialogInputGuard& inputs,
+                               AccountLookup lookup = LookUpAccount);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -30,9 +41,15 @@ private:
     void FormCreate();
     void FormShow();
     void Button1Click();
+    bool lastPressFromPad() const;
+    // Looked up once: the account's entry may come from a directory service.
+    const QString& offeredName();
 
     GameState& game_;
     QPointer<QWindow> mainWindow_;
+    const DialogInputGuard* inputs_ = nullptr;
+    AccountLookup lookup_;
+    std::optional<QString> offeredName_;
     QLineEdit* EditName = nullptr;
     QPushButton* Button1 = nullptr;
 };

@@ -8,7 +8,10 @@
 // holds nothing, a file far too large is left as it is, a link planted by
 // another user never leads the game into someone else's file, a home that
 // is missing or a relative XDG_CONFIG_HOME keeps nothing in the wrong place,
-// and the leftover of a save killed before its rename is cleaned up.
+// and the leftover of a save killed before its rename is cleaned up. The
+// installed game (its pictures in share/kuvaro) keeps its results in the
+// player's data folder, and makes nothing where another user's link leads,
+// nor a home that is not there.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -18,6 +21,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QThread>
 #include <chrono>
 #include <filesystem>
@@ -41,6 +45,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 enum class Player { Root, Nobody };
+// The game as built, its pictures and results beside it, or as installed.
+enum class Layout { Build, Installed };
 
 const std::string kChoices = "home/.config/kuvaro/kuvaro.conf";
 const std::string kOldText = "; mine\n[sound]\nvolume=35\n";
@@ -58,7 +64,7 @@ const std::string kFirstStartThenS =
 // folder, and the environment the game gets.
 class Scene {
 public:
-    explicit Scene(Player player) : player_(player) {
+    explicit Scene(Player player, Layout layout) : player_(player), layout_(layout) {
         std::string pattern = (fs::temp_directory_path() / "kuvaro-choices-run-XXXXXX").native();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch folder");
         root_ = pattern + "/";
@@ -115,8 +121,10 @@ public:
     void unlockFolder() { lock_.reset(); }
 
     GameLaunch launch(std::vector<std::string> tracer = {}) const {
-        GameLaunch launch{path("game/kuvaro"), player_ == Player::Nobody, {}, path("home/work"),
-                          path("stderr"),      std::move(tracer)};
+        const std::string program =
+            path(layout_ == Layout::Installed ? "game/bin/kuvaro" : "game/kuvaro");
+        GameLaunch launch{program,        player_ == Player::Nobody, {}, path("home/work"),
+                          path("stderr"), std::move(tracer)};
         for (const auto& [name, value] : environment_)
             launch.environment.push_back(name + "=" + value);
         return launch;
@@ -133,19 +141,30 @@ public:
 
 private:
     // Where nobody may read it: the build may lie in a folder others cannot enter.
+    // Installed, the program is in bin/, its pictures in share/kuvaro/ and its
+    // sound module in lib/kuvaro/; there is no results file beside it.
     void copyTheGame() {
-        fs::create_directories(path("game"));
-        fs::permissions(path("game"), fs::perms(0755));
-        fs::copy_file(KUVARO_PROGRAM, path("game/kuvaro"));
-        QStringList names = QStringLiteral(KUVARO_PICTURE_NAMES).split(',');
-        names << QStringLiteral("stat.txt") << QStringLiteral(KUVARO_SOUND_MODULE_NAME);
+        const bool installed = layout_ == Layout::Installed;
+        for (const char* folder : {"game", "game/bin", "game/share/kuvaro", "game/lib/kuvaro"}) {
+            fs::create_directories(path(folder));
+            fs::permissions(path(folder), fs::perms(0755));
+        }
+        fs::copy_file(KUVARO_PROGRAM, path(installed ? "game/bin/kuvaro" : "game/kuvaro"));
+        copyFromTheBuild(QStringLiteral(KUVARO_PICTURE_NAMES).split(','),
+                         installed ? "game/share/kuvaro/" : "game/");
+        copyFromTheBuild({QStringLiteral(KUVARO_SOUND_MODULE_NAME)},
+                         installed ? "game/lib/kuvaro/" : "game/");
+        if (!installed) copyFromTheBuild({QStringLiteral("stat.txt")}, "game/");
+    }
+    void copyFromTheBuild(const QStringList& names, const std::string& to) {
         for (const QString& name : names) {
             const std::string from = std::string(KUVARO_RUNTIME_DIR) + "/" + name.toStdString();
-            if (fs::exists(from)) fs::copy_file(from, path("game/" + name.toStdString()));
+            if (fs::exists(from)) fs::copy_file(from, path(to + name.toStdString()));
         }
     }
 
     Player player_;
+    Layout layout_;
     std::string root_;
     std::map<std::string, std::string> environment_;
     FileDescriptor lock_;
@@ -181,6 +200,10 @@ struct ProgramCase {
     const char* line;  // part of the one line said about the choices; nullptr: none
     void (*check)(const Scene& scene, const GameProcess& game);
     void (*midway)(Scene& scene, GameProcess& game) = nullptr;  // after S, before the end
+    Layout layout = Layout::Build;
+    // The first load of the results file fails ("File not found", "File
+    // access denied"): its box shows before the main window, and OK closes it.
+    bool boxAtStart = false;
 };
 
 void PrintTo(const ProgramCase& c, std::ostream* os) {
@@ -189,14 +212,51 @@ void PrintTo(const ProgramCase& c, std::ostream* os) {
 
 class ChoicesProgramTest : public ::testing::TestWithParam<ProgramCase> {};
 
+QString XdotoolSays(const QStringList& arguments) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    xdotool.waitForFinished(5000);
+    return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).trimmed();
+}
+
+// The boxes the game shows before its main window: captioned after the
+// program file, "kuvaro", where the main window is "Kuvaro".
+QStringList BoxesShown() {
+    QStringList boxes;
+    for (const QString& window : XdotoolSays({"search", "--onlyvisible", "--name", "kuvaro"})
+                                     .split('\n', Qt::SkipEmptyParts)) {
+        if (XdotoolSays({"getwindowname", window}) == QLatin1String("kuvaro")) boxes << window;
+    }
+    return boxes;
+}
+
+// Waits for the box at the start and closes it with Enter; whether it went.
+bool CloseTheBoxAtStart(std::chrono::milliseconds within) {
+    bool seen = false;
+    for (const auto giveUp = std::chrono::steady_clock::now() + within;
+         std::chrono::steady_clock::now() < giveUp; QThread::msleep(200)) {
+        const QStringList boxes = BoxesShown();
+        if (boxes.isEmpty() && seen) return true;
+        for (const QString& box : boxes) {
+            seen = true;
+            XdotoolSays({"windowfocus", "--sync", box});
+            XdotoolSays({"key", "Return"});
+        }
+    }
+    return false;
+}
+
 TEST_P(ChoicesProgramTest, SActsAtOnceAndTheFilesHoldWhatTheyShould) {
     const ProgramCase& c = GetParam();
     if (c.player == Player::Nobody && (::geteuid() != 0 || !Nobody())) {
         GTEST_SKIP() << "needs root and a nobody";
     }
-    Scene scene(c.player);
+    Scene scene(c.player, c.layout);
     ASSERT_NO_FATAL_FAILURE(c.arrange(scene));
     GameProcess game(scene.launch());
+    if (c.boxAtStart) {
+        ASSERT_TRUE(CloseTheBoxAtStart(20s)) << "no box at the start\n" << scene.read("stderr");
+    }
     ASSERT_TRUE(game.waitForMainWindow(20s)) << scene.read("stderr");
     game.press("p");
     QThread::msleep(300);
@@ -232,6 +292,37 @@ void WriteRootsOwn(Scene& scene) {
 
 void ExpectRootsOwnUntouched(const Scene& scene) {
     EXPECT_EQ(scene.read("roots-own"), "root's own\n");
+}
+
+// A folder of root's that only root may write: what a planted link aims at.
+void MakeRootsFolder(Scene& scene) {
+    scene.makeFolder("roots");
+    scene.ownBy("roots", Player::Root);
+}
+
+// The home and the folders given, as another user (nobody) has them.
+void MakeTheirFolders(Scene& scene, std::initializer_list<const char*> folders) {
+    for (const char* folder : folders) {
+        scene.makeFolder(folder);
+        scene.ownBy(folder, Player::Nobody);
+    }
+}
+
+void PlantTheirLink(Scene& scene, const std::string& below, const std::string& to) {
+    fs::create_symlink(scene.path(to), scene.path(below));
+    scene.ownBy(below, Player::Nobody);
+}
+
+// Nothing made where the link led, and no choices folder in their home.
+void ExpectRootsFolderAndTheirHomeUntouched(const Scene& scene, const GameProcess&) {
+    EXPECT_TRUE(fs::is_empty(scene.path("roots")));
+    EXPECT_FALSE(fs::exists(scene.path("home/.config")));
+}
+
+// A choices file of exactly the largest size the game reads.
+std::string ChoicesOf64KiB() {
+    std::string text = kOldText + std::string((64 << 10) - kOldText.size() - 1, ';');
+    return text + "\n";
 }
 
 // The first run saves under strace, which kills the program as it renames
@@ -404,6 +495,51 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_TRUE(fs::is_empty(scene.path("home/work")));
                         EXPECT_EQ(scene.read(kChoices), kFirstStartThenS);
                     }},
+        ProgramCase{"FileOfExactly64KiB", Player::Root,
+                    [](Scene& scene) {
+                        scene.makeFolder("home/.config/kuvaro");
+                        scene.write(kChoices, ChoicesOf64KiB());
+                    },
+                    "saving them would take",
+                    [](const Scene& scene, const GameProcess&) {
+                        EXPECT_EQ(scene.read(kChoices), ChoicesOf64KiB()) << "left as it is";
+                    }},
+        // A home made after the start, as the audio server's library may make
+        // it, is not the player's: no choice is kept there.
+        ProgramCase{"HomeMadeAfterTheStart", Player::Root,
+                    [](Scene& scene) { scene.set("HOME", scene.path("gone/home")); },
+                    "there is no home folder",
+                    [](const Scene& scene, const GameProcess&) {
+                        EXPECT_TRUE(fs::is_empty(scene.path("gone/home")));
+                    },
+                    [](Scene& scene, GameProcess& game) {
+                        fs::create_directories(scene.path("gone/home"));
+                        game.press("m");
+                        QThread::msleep(300);
+                    }},
+        ProgramCase{"InstalledWithAHomeThatIsNotThere", Player::Root,
+                    [](Scene& scene) { scene.set("HOME", scene.path("gone/home")); },
+                    "there is no home folder",
+                    [](const Scene& scene, const GameProcess&) {
+                        EXPECT_FALSE(fs::exists(scene.path("gone")));
+                    },
+                    nullptr, Layout::Installed, true},
+        ProgramCase{"InstalledForRootWithAnotherUsersLinkOfTheDataFolder", Player::Root,
+                    [](Scene& scene) {
+                        MakeRootsFolder(scene);
+                        MakeTheirFolders(scene, {"home", "home/.local", "home/.local/share"});
+                        PlantTheirLink(scene, "home/.local/share/kuvaro", "roots");
+                    },
+                    "another user may change", ExpectRootsFolderAndTheirHomeUntouched, nullptr,
+                    Layout::Installed, true},
+        ProgramCase{"InstalledForRootWithAnotherUsersLinkOfTheShareFolder", Player::Root,
+                    [](Scene& scene) {
+                        MakeRootsFolder(scene);
+                        MakeTheirFolders(scene, {"home", "home/.local"});
+                        PlantTheirLink(scene, "home/.local/share", "roots");
+                    },
+                    "another user may change", ExpectRootsFolderAndTheirHomeUntouched, nullptr,
+                    Layout::Installed, true},
         ProgramCase{"LeftoverOfASaveKilledBeforeItsRename", Player::Root,
                     [](Scene& scene) {
                         scene.makeFolder("home/.config/kuvaro");

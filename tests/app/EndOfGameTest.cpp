@@ -87,6 +87,32 @@ TEST_F(EndOfGameTest, ABonusGameEndsWithTheMessageTheNameAndTheRecordSaved) {
     EXPECT_EQ(state().GameSeconds, 0);
 }
 
+// The name goes to the results file as the player typed it: spaces around
+// it stay, and a name of spaces is a name.
+class TypedNameEndOfGameTest : public EndOfGameTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TypedNameEndOfGameTest, TheNameReachesTheFileAsTyped) {
+    state().Bonus = 5;
+    state().GameSeconds = 42;
+    arrangeCollisionOnNextStep();
+    ModalCloser player([typed = GetParam()](QDialog& dialog) {
+        if (!qobject_cast<TFormInputName*>(&dialog)) return playTheEndOfAGame(dialog);
+        waitUntilTheDialogListens();
+        QTest::keyClicks(dialog.findChild<QLineEdit*>("EditName"), typed);
+        ModalCloser::clickButton(dialog, "Button1");
+    });
+
+    ASSERT_TRUE(runToTheEndOfTheGame());
+
+    ASSERT_EQ(player.seen().size(), 3u);
+    EXPECT_EQ(state().PlayerName, GetParam());
+    const QByteArray record = QByteArray(GetParam()) + ",5,42,,\r\n";
+    EXPECT_TRUE(resultsFile().startsWith(record)) << resultsFile().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, TypedNameEndOfGameTest, ::testing::Values(" Ann Lee  ", "   "));
+
 struct TranslatedMessage {
     const char* name;
     std::string language;

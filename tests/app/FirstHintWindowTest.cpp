@@ -5,11 +5,16 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 #include "ProgramFixture.h"
 #include "app/window/PlayerSettings.h"
+#include "view/BoardPlacement.h"
 #include "view/FrameDrawing.h"
 #include "view/NoticeSign.h"
 #include "view/OverlayPlaces.h"
+#include "view/Picking.h"
 #include "view/SignImages.h"
 
 namespace kuvaro {
@@ -51,6 +56,55 @@ TEST_F(FirstStartTest, TheHintStandsForAboutFiveSecondsAndNeverAgain) {
     program_ = KuvaroProgram::start(runtime_.path());
     ASSERT_TRUE(program_);
     EXPECT_EQ(window().notice(), Notice::None);
+}
+
+// The box around the board's four corners, rim included, as the window's
+// camera projects them: device pixels, y downward.
+QRectF BoardOnScreen(TfrmGL& window, int deviceHeight) {
+    window.makeCurrent();
+    double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+    for (const int x : {0, BoardWidth}) {
+        for (const int y : {0, BoardHeight}) {
+            const WorldPoint corner = BoardToWorld(x, y, 0.0);
+            const WindowPoint shown = ProjectToWindow(corner.x, corner.y, corner.z, deviceHeight);
+            left = std::min(left, shown.x);
+            right = std::max(right, shown.x);
+            top = std::min(top, shown.y);
+            bottom = std::max(bottom, shown.y);
+        }
+    }
+    return {QPointF(left, top), QPointF(right, bottom)};
+}
+
+// The hint was never asked for, so it leaves the whole board in sight: at
+// several window sizes, and at other scales too (tests/app/CMakeLists.txt
+// runs it at 1.5 and 2 times), not one pixel of the board changes with it.
+TEST_F(FirstStartTest, TheHintLeavesEveryPixelOfTheBoardInSight) {
+    window().platform().stopTimer(GameTimer::TimerNotice);
+    removeFigure();
+    for (const int side : {300, 396, 457}) {
+        window().resize(side, side);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window().height() == side; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window().width() == side; }));
+        QTest::qWait(50);
+        window().showNotice(Notice::FirstHint);
+        const QImage withHint = drawnFrame();
+        window().showNotice(Notice::None);
+        const QImage without = drawnFrame();
+        const QRectF board = BoardOnScreen(window(), deviceHeight());
+
+        int changedOnBoard = 0, changed = 0;
+        for (int y = 0; y < withHint.height(); ++y) {
+            for (int x = 0; x < withHint.width(); ++x) {
+                if (withHint.pixel(x, y) == without.pixel(x, y)) continue;
+                ++changed;
+                changedOnBoard += board.contains(x + 0.5, y + 0.5);
+            }
+        }
+        EXPECT_GT(changed, withHint.width()) << "the hint shows at " << side;
+        EXPECT_EQ(changedOnBoard, 0) << "pixels of the board under the hint at " << side
+                                     << " (board down to " << board.bottom() << ")";
+    }
 }
 
 TEST_F(ProgramFixture, AReturningPlayerSeesNoHint) {

@@ -4,8 +4,11 @@
 // off, the game's dialogs answered with the bottom face button (but not in
 // the moment after one opens), and a whole game played to its end and on
 // into the next with a pad alone.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <functional>
@@ -15,6 +18,7 @@
 #include "ProgramFixture.h"
 #include "VirtualPad.h"
 #include "app/dialogs/HowToPlay.h"
+#include "results/dialogs/AccountName.h"
 
 namespace kuvaro {
 namespace {
@@ -302,6 +306,69 @@ INSTANTIATE_TEST_SUITE_P(
                                      return file.startsWith("Pad Player,9,30,");
                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A pad cannot type: after a press on the pad, the name dialog that would
+// open empty offers the account's name, and A keeps the record under it.
+// After a key, the box opens empty as it always has, and confirming it with
+// Enter keeps no record.
+struct LastPressCase {
+    const char* name;
+    std::function<void(TfrmGL&, VirtualPad&)> lastPress;
+    bool fromPad;
+};
+
+void PrintTo(const LastPressCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+void PressAKey(TfrmGL& w, VirtualPad&) {
+    QTest::keyClick(&w, Qt::Key_Left);
+}
+
+void PressOnThePad(TfrmGL&, VirtualPad& pad) {
+    Tap(pad, PadControl::DPadLeft);
+}
+
+class NameOfferWindowTest : public GamepadWindowTest,
+                            public ::testing::WithParamInterface<LastPressCase> {};
+
+TEST_P(NameOfferWindowTest, AnEmptyNameBoxOffersTheAccountsNameAfterAPadPress) {
+    const std::string accountName = AccountPlayerName(::getuid());
+    ASSERT_FALSE(accountName.empty()) << "the account running the tests has a name";
+    state().PlayerName.clear();
+    state().Bonus = 9;
+    const std::unique_ptr<VirtualPad> pad = plugIn();
+    GetParam().lastPress(window(), *pad);
+    holdFigureStill();
+    QString shown;
+    const ModalCloser::Play answerWithThePad = AnswerWithThePad(*pad);
+    ModalCloser player([&](QDialog& dialog) {
+        auto* box = dialog.findChild<QLineEdit*>("EditName");
+        shown = box->text();
+        if (GetParam().fromPad) return answerWithThePad(dialog);
+        QTest::qWait(ReadDialogMs);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+
+    window().platform().showNameDialog();
+
+    ASSERT_EQ(player.seen().size(), 1u);
+    const std::string wanted = GetParam().fromPad ? accountName : "";
+    EXPECT_EQ(shown.toStdString(), wanted);
+    EXPECT_EQ(state().PendingRecordName, wanted);
+    EXPECT_EQ(state().PlayerName, wanted);
+}
+
+INSTANTIATE_TEST_SUITE_P(LastPress, NameOfferWindowTest,
+                         ::testing::Values(LastPressCase{"OnThePad", PressOnThePad, true},
+                                           LastPressCase{"OnTheKeyboard", PressAKey, false},
+                                           LastPressCase{"OnThePadThenTheKeyboard",
+                                                         [](TfrmGL& w, VirtualPad& pad) {
+                                                             PressOnThePad(w, pad);
+                                                             PressAKey(w, pad);
+                                                         },
+                                                         false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A press of A in the moment after a dialog opens is taken for one meant for
 // the game, as a key's is: the dialog stays to be read, and a later press

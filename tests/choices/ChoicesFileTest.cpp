@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,16 @@ const std::string kLeftover = "config/kuvaro/kuvaro.conf.tmp-abcde12345";
 
 enum class Player { Root, Nobody };
 
+// A file of exactly the largest size the game reads: a comment that fills it
+// up, then ending.
+std::string FileOfLimitSize(const std::string& ending = {}) {
+    std::string text(kMostChoicesBytes - ending.size() - 1, ';');
+    return text + "\n" + ending;
+}
+const std::string kLimitSizeWithScore = FileOfLimitSize("[display]\nscore=false\n");
+// One byte shorter.
+const std::string kLimitSizeSaved = FileOfLimitSize("[display]\nscore=true\n").substr(1);
+
 struct WriteCase {
     const char* label;
     Player player;
@@ -61,7 +72,7 @@ void PrintTo(const WriteCase& c, std::ostream* os) {
 }
 
 // The save in a child process, as nobody where asked: the trouble it met.
-ChoicesTrouble SaveAs(Player player, const std::string& path) {
+ChoicesTrouble SaveAs(Player player, const std::string& path, const std::string& madeBelow) {
     int ends[2];
     if (::pipe(ends) != 0) return ChoicesTrouble::Failed;
     const auto nobody = Nobody();
@@ -73,7 +84,7 @@ ChoicesTrouble SaveAs(Player player, const std::string& path) {
              ::setuid(nobody->uid) != 0)) {
             ::_exit(1);
         }
-        const ChoicesTrouble trouble = WriteChoiceValues(path, kValues).trouble;
+        const ChoicesTrouble trouble = WriteChoiceValues(path, kValues, madeBelow).trouble;
         ::_exit(::write(ends[1], &trouble, sizeof trouble) == sizeof trouble ? 0 : 1);
     }
     ::close(ends[1]);
@@ -128,7 +139,7 @@ TEST_P(ChoicesFileTest, ChangesOnlyThePlayersOwnFile) {
         ASSERT_EQ(before.count(c.removed), 1u);
     }
 
-    EXPECT_EQ(SaveAs(c.player, root + kChoices), c.trouble);
+    EXPECT_EQ(SaveAs(c.player, root + kChoices, root), c.trouble);
 
     Snapshot after = TakeSnapshot(root);
     if (c.written) {
@@ -224,6 +235,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ::chmod((root + "config").c_str(), 01777);
                   },
                   ChoicesTrouble::None, kChoices.c_str(), kNewText},
+        // A file the game still reads, which the save would take past the
+        // limit: the game never writes a file it would refuse at the next start.
+        WriteCase{"SaveThatWouldPassTheLimit", Player::Root, nullptr,
+                  [](const std::string& root) { Write(root + kChoices, FileOfLimitSize()); },
+                  ChoicesTrouble::WouldBeTooLarge, nullptr, nullptr},
+        WriteCase{"SaveThatKeepsToTheLimit", Player::Root, nullptr,
+                  [](const std::string& root) { Write(root + kChoices, kLimitSizeWithScore); },
+                  ChoicesTrouble::None, kChoices.c_str(), kLimitSizeSaved.c_str()},
         WriteCase{"StaleLeftoverOfAKilledSave", Player::Root, kChoices.c_str(),
                   [](const std::string& root) {
                       Write(root + kLeftover, "[display]\nsco");
@@ -247,13 +266,26 @@ TEST(ChoicesFolderTest, MissingFoldersAreMadePrivate) {
     std::string pattern = (fs::temp_directory_path() / "kuvaro-choices-XXXXXX").native();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const std::string root = pattern + "/";
-    EXPECT_EQ(WriteChoiceValues(root + kChoices, kValues).trouble, ChoicesTrouble::None);
+    EXPECT_EQ(WriteChoiceValues(root + kChoices, kValues, root).trouble, ChoicesTrouble::None);
     for (const std::string& folder : {root + "config", root + "config/kuvaro"}) {
         struct stat made {};
         ASSERT_EQ(::stat(folder.c_str(), &made), 0);
         EXPECT_EQ(made.st_mode & 0777, 0700u) << folder;
     }
     EXPECT_EQ(ReadChoicesFile(root + kChoices).text, kFreshText);
+    fs::remove_all(root);
+}
+
+// Folders are made in the home, never the home itself.
+TEST(ChoicesFolderTest, AHomeThatIsNotThereIsNeverMade) {
+    std::string pattern = (fs::temp_directory_path() / "kuvaro-choices-XXXXXX").native();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::string root = pattern + "/";
+    const ChoicesOutcome outcome =
+        WriteChoiceValues(root + "home/" + kChoices, kValues, root + "home");
+    EXPECT_EQ(outcome.trouble, ChoicesTrouble::Failed);
+    EXPECT_EQ(outcome.error, ENOENT);
+    EXPECT_TRUE(fs::is_empty(root));
     fs::remove_all(root);
 }
 

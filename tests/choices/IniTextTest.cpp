@@ -47,7 +47,19 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LinesThatMakeNoSense",
                  "[[[\n\x01\x02=\n[sound]\non=false\n=\nno equals\n[",
                  {{"[[/\x01\x02", ""}, {"sound/on", "false"}}},
-        ReadCase{"NoLineEndAtTheEnd", "[sound]\nvolume=20", {{"sound/volume", "20"}}}),
+        ReadCase{"NoLineEndAtTheEnd", "[sound]\nvolume=20", {{"sound/volume", "20"}}},
+        ReadCase{"Utf8ByteOrderMark", "\xef\xbb\xbf[sound]\non=false\n", {{"sound/on", "false"}}},
+        // Only the first mark is the file's; a second one begins a line that
+        // makes no sense.
+        ReadCase{"OnlyOneByteOrderMark",
+                 "\xef\xbb\xbf\xef\xbb\xbf[sound]\non=false\n",
+                 {{"on", "false"}}},
+        ReadCase{"LoneCarriageReturnsEndLines",
+                 "[sound]\ron=false\rvolume=35\r[display]\rscore=true\r",
+                 {{"sound/on", "false"}, {"sound/volume", "35"}, {"display/score", "true"}}},
+        ReadCase{"MixedLineEnds",
+                 "[sound]\r\n\ron=fal\rse\n\r\nvolume=35",
+                 {{"sound/on", "fal"}, {"sound/volume", "35"}}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct MergeCase {
@@ -106,7 +118,19 @@ INSTANTIATE_TEST_SUITE_P(
             {{"sound/on", "false"}},
             std::string("\x8f\xff\x00\x13[\x07=]]\xfe\x01\n\x00\xc3\n\n[sound]\non=false\n", 33)},
         MergeCase{"AValueBeforeAnyGroup", "[g]\nk=1\n", {{"top", "2"}}, "top=2\n[g]\nk=1\n"},
-        MergeCase{"ALineKeepsItsOwnName", "[a/b]\nc=1\n", {{"a/b/c", "2"}}, "[a/b]\nc=2\n"}),
+        MergeCase{"ALineKeepsItsOwnName", "[a/b]\nc=1\n", {{"a/b/c", "2"}}, "[a/b]\nc=2\n"},
+        MergeCase{"AfterAByteOrderMark",
+                  "\xef\xbb\xbf[sound]\non=true\n",
+                  {{"sound/on", "false"}, {"sound/volume", "5"}},
+                  "\xef\xbb\xbf[sound]\non=false\nvolume=5\n"},
+        MergeCase{"AValueBeforeAnyGroupAfterTheMark",
+                  "\xef\xbb\xbf[g]\nk=1\n",
+                  {{"top", "2"}},
+                  "\xef\xbb\xbftop=2\n[g]\nk=1\n"},
+        MergeCase{"LoneCarriageReturnsStay",
+                  "[sound]\ron=true\r[display]\rscore=false\r",
+                  {{"sound/on", "false"}, {"sound/volume", "5"}},
+                  "[sound]\ron=false\rvolume=5\n[display]\rscore=false\r"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 class IniValueTextTest : public ::testing::TestWithParam<std::string> {};

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <optional>
 
 #include "DialogTestKit.h"
 #include "results/dialogs/NameDialog.h"
@@ -69,9 +70,10 @@ INSTANTIATE_TEST_SUITE_P(Names, TypedNameTest,
                          testing::Values(TypedName{"Zoe", "Zoe"}, TypedName{"Bob,Ann", "BobAnn"},
                                          TypedName{"J\xC3\xBCrgen", "J\xC3\xBCrgen"},
                                          TypedName{"", "Old"},
-                                         // Spaces around the name are no part of it.
-                                         TypedName{" Quick", "Quick"},
-                                         TypedName{"Ann Lee  ", "Ann Lee"}, TypedName{"   ", ""}));
+                                         // The name as typed: spaces are part of it.
+                                         TypedName{" Quick", " Quick"},
+                                         TypedName{"Ann Lee  ", "Ann Lee  "},
+                                         TypedName{"   ", "   "}));
 
 TEST_F(NameDialogTest, EmptiedBoxConfirmsNoRecord) {
     game.PlayerName = "Ann";
@@ -122,6 +124,56 @@ TEST_F(NameDialogTest, ConfirmedRecordKeepsTheNumbersOfItsGame) {
     EXPECT_EQ(game.PendingRecordBonus, 45);
     EXPECT_EQ(game.PendingRecordSeconds, 30);
 }
+
+// What the box offers as it opens, after the player's last press anywhere
+// in the game, from an account whose entry holds the GECOS field given.
+struct OfferCase {
+    const char* name;
+    std::optional<PlayerInput::Device> lastPress;
+    const char* playerName;
+    const char* gecos;
+    const char* shown;  // UTF-8
+};
+
+void PrintTo(const OfferCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class NameOfferTest : public NameDialogTest, public testing::WithParamInterface<OfferCase> {};
+
+TEST_P(NameOfferTest, AnEmptyBoxOffersTheAccountsNameAfterThePadOnly) {
+    DialogInputGuard inputs;
+    if (GetParam().lastPress) inputs.inputDown({*GetParam().lastPress, 7}, 0);
+    dialog.offerNameAfterPadPlay(
+        inputs, [gecos = std::string(GetParam().gecos)](uid_t) -> std::optional<AccountEntry> {
+            return AccountEntry{"ann", gecos};
+        });
+    game.PlayerName = GetParam().playerName;
+
+    RunModal(dialog, [&] {
+        EXPECT_EQ(EditName()->text(), QString::fromUtf8(GetParam().shown));
+        EXPECT_EQ(EditName()->selectedText(), EditName()->text()) << "typing replaces it";
+        Press(dialog, "Button1");
+    });
+
+    EXPECT_EQ(game.PlayerName, GetParam().shown);
+    EXPECT_EQ(game.PendingRecordName, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LastPress, NameOfferTest,
+    testing::Values(OfferCase{"PadOffersTheRealName", PlayerInput::Device::Gamepad, "",
+                              "Ann Lee,Room 4,,", "Ann Lee"},
+                    OfferCase{"PadWithoutARealNameOffersTheLogin", PlayerInput::Device::Gamepad, "",
+                              ",,,", "ann"},
+                    OfferCase{"PadKeepsTheLastConfirmedName", PlayerInput::Device::Gamepad, "Bob",
+                              "Ann Lee", "Bob"},
+                    OfferCase{"PadOffersWhatTheBoxWouldTake", PlayerInput::Device::Gamepad, "",
+                              "Ann\tLee\x1A", "AnnLee"},
+                    OfferCase{"KeyboardLeavesTheBoxEmpty", PlayerInput::Device::Keyboard, "",
+                              "Ann Lee", ""},
+                    OfferCase{"NoPressYetLeavesTheBoxEmpty", std::nullopt, "", "Ann Lee", ""}),
+    [](const testing::TestParamInfo<OfferCase>& info) { return std::string(info.param.name); });
 
 TEST_F(NameDialogTest, TitleBarCloseStoresNothing) {
     game.PlayerName = "Ann";

@@ -127,5 +127,21 @@ TEST(DialogInputGuardCapacityTest, ManyInputsHeldAtOnceLeaveLaterPressesTaken) {
     EXPECT_TRUE(guard.accepts({Device::Keyboard, 3}, true, 1400));
 }
 
+// The device of the last press, wherever it went: a release is no press, and
+// a press refused in the quiet moment was still made with its device.
+TEST(DialogInputGuardDeviceTest, TellsTheDeviceOfTheLastPress) {
+    DialogInputGuard guard;
+    EXPECT_EQ(guard.lastPressDevice(), std::nullopt);
+    guard.inputDown(ButtonA, 0);
+    EXPECT_EQ(guard.lastPressDevice(), Device::Gamepad);
+    guard.inputDown(Space, 100);
+    guard.inputUp(ButtonA);
+    EXPECT_EQ(guard.lastPressDevice(), Device::Keyboard);
+    guard.dialogOpened(200);
+    guard.inputDown(ButtonA, 250);
+    EXPECT_FALSE(guard.accepts(ButtonA, false, 250));
+    EXPECT_EQ(guard.lastPressDevice(), Device::Gamepad);
+}
+
 }  // namespace
 }  // namespace kuvaro

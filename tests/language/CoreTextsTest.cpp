@@ -56,7 +56,8 @@ TEST_F(CoreTextsTest, EveryTroubleOfTheChoicesFileIsTranslated) {
     ASSERT_TRUE(Translations::Load("de"));
     for (const ChoicesTrouble trouble :
          {ChoicesTrouble::NoHome, ChoicesTrouble::OpenFolder, ChoicesTrouble::ForeignLink,
-          ChoicesTrouble::TooLarge, ChoicesTrouble::Locked, ChoicesTrouble::Failed}) {
+          ChoicesTrouble::TooLarge, ChoicesTrouble::WouldBeTooLarge, ChoicesTrouble::Locked,
+          ChoicesTrouble::Failed}) {
         const std::string line = TroubleLine({trouble, "/x/kuvaro.conf", ENOSPC});
         const QString said = InPlayersLanguage(line);
         EXPECT_NE(said, QString::fromStdString(line)) << line;

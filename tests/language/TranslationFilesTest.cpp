@@ -139,8 +139,8 @@ TEST_P(TranslationFileTest, HoldsEveryTextOfTheSourcesAndNoOther) {
     lupdate.setWorkingDirectory(QStringLiteral(KUVARO_SOURCE_DIR));
     lupdate.start(
         QStringLiteral(KUVARO_LUPDATE),
-        {"-locations", "none", "-no-obsolete", "-silent", "app", "view", "results/dialogs", "texts",
-         QStringLiteral(KUVARO_STORE_TEXTS_SOURCE), "-ts", copy});
+        {"-locations", "none", "-no-obsolete", "-silent", "-I", ".", "app", "view",
+         "results/dialogs", "texts", QStringLiteral(KUVARO_STORE_TEXTS_SOURCE), "-ts", copy});
     ASSERT_TRUE(lupdate.waitForFinished(60000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
 

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <ostream>
@@ -282,6 +283,74 @@ INSTANTIATE_TEST_SUITE_P(
                       SurfaceCase{"FullScreen16By9AtTwiceTheScale", {3840, 2160}, true},
                       SurfaceCase{"FullScreenSquare", {1200, 1200}, true},
                       SurfaceCase{"FullScreenUpright", {768, 1024}, true}),
+    [](const ::testing::TestParamInfo<SurfaceCase>& info) { return std::string(info.param.name); });
+
+// The first start's hint, which the player did not ask for, on windows of
+// the sizes the game takes at several scales (1, 1.25, 1.5, 1.75 and 2 times
+// its own 396 pixels, and odd sizes between) and on full screens: it stands
+// clear of the board, its rim included, as the camera projects it.
+class HintPlaceTest : public SceneFixture, public ::testing::WithParamInterface<SurfaceCase> {
+protected:
+    // The box around the board's four corners as the camera projects them.
+    QRectF boardShown() {
+        double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+        for (const int x : {0, BoardWidth}) {
+            for (const int y : {0, BoardHeight}) {
+                const WorldPoint p = BoardToWorld(x, y, 0.0);
+                const WindowPoint shown =
+                    ProjectToWindow(p.x, p.y, p.z, GetParam().surface.height());
+                left = std::min(left, shown.x);
+                right = std::max(right, shown.x);
+                top = std::min(top, shown.y);
+                bottom = std::max(bottom, shown.y);
+            }
+        }
+        return {QPointF(left, top), QPointF(right, bottom)};
+    }
+};
+
+TEST_P(HintPlaceTest, TheHintCoversNoneOfTheBoardNorItsRim) {
+    const QSize surface = GetParam().surface;
+    if (GetParam().fullScreen) {
+        camera_.FormResizeCentred(surface.width(), surface.height());
+    } else {
+        camera_.FormResize(surface.width(), surface.height());
+    }
+    std::array<GLint, 4> gl{};
+    glGetIntegerv(GL_VIEWPORT, gl.data());
+    const QRect viewport(gl[0], surface.height() - gl[1] - gl[3], gl[2], gl[3]);
+    const QRectF board = boardShown();
+    const QRect hint = HintPlace(viewport.size()).translated(viewport.topLeft());
+
+    EXPECT_TRUE(viewport.contains(hint)) << "on the board's viewport";
+    EXPECT_GE(hint.height(), qRound(0.06 * viewport.height())) << "tall enough to read";
+    EXPECT_GE(hint.top(), board.bottom())
+        << "the hint's top row " << hint.top() << ", the board's edge " << board.bottom();
+    EXPECT_FALSE(QRectF(hint).intersects(board));
+    // The place is found from where the board shows, as projected here.
+    const QRectF reckoned = BoardInStartingView(viewport.size()).translated(viewport.topLeft());
+    for (const auto& [found, projected] :
+         {std::pair{reckoned.left(), board.left()}, std::pair{reckoned.right(), board.right()},
+          std::pair{reckoned.top(), board.top()}, std::pair{reckoned.bottom(), board.bottom()}})
+        EXPECT_NEAR(found, projected, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Surfaces, HintPlaceTest,
+    ::testing::Values(SurfaceCase{"SmallestWindow", {300, 300}, false},
+                      SurfaceCase{"SmallestWindowOdd", {301, 301}, false},
+                      SurfaceCase{"Window", {396, 396}, false},
+                      SurfaceCase{"WindowOdd", {397, 397}, false},
+                      SurfaceCase{"WindowAtScale1_25", {495, 495}, false},
+                      SurfaceCase{"WindowAtScale1_5", {594, 594}, false},
+                      SurfaceCase{"WindowAtScale1_75", {693, 693}, false},
+                      SurfaceCase{"WindowAtTwiceTheScale", {792, 792}, false},
+                      SurfaceCase{"LargeWindowOdd", {1001, 1001}, false},
+                      SurfaceCase{"FullScreen4By3", {1024, 768}, true},
+                      SurfaceCase{"FullScreen16By9", {1920, 1080}, true},
+                      SurfaceCase{"FullScreen16By9AtTwiceTheScale", {3840, 2160}, true},
+                      SurfaceCase{"FullScreenUpright", {768, 1024}, true},
+                      SurfaceCase{"FullScreenUprightOdd", {767, 1023}, true}),
     [](const ::testing::TestParamInfo<SurfaceCase>& info) { return std::string(info.param.name); });
 
 TEST(ScoreLineTest, TellsTheBonusTheTimeAndTheBestWhenKnown) {
