@@ -1,5 +1,6 @@
 #include "app/history/GameKeeper.h"
 
+#include <cerrno>
 #include <condition_variable>
 #include <ctime>
 #include <deque>
@@ -48,6 +49,13 @@ HistoryEnd HistoryEndOf(GameEnd end) {
     return HistoryEnd::Unfinished;
 }
 
+// A results folder the player may not write, or that is not there (no
+// home): the game keeps no results there either, and says so where the
+// results are shown; the history says nothing more.
+bool ResultsFolderRefuses(int error) {
+    return error == EACCES || error == EPERM || error == EROFS || error == ENOENT;
+}
+
 }  // namespace
 
 std::string KeepingTroubleLine(const KeptGame& kept, bool playsBack) {
@@ -55,7 +63,7 @@ std::string KeepingTroubleLine(const KeptGame& kept, bool playsBack) {
         return "kuvaro: " + kept.where +
                " is no history of this version of the game and is left as it is";
     }
-    if (kept.error != 0)
+    if (kept.error != 0 && !ResultsFolderRefuses(kept.error))
         return "kuvaro: this game could not be kept in " + kept.where + ": " +
                FileErrorText(kept.error);
     if (!playsBack) return "kuvaro: this game's record does not play back; it is kept all the same";

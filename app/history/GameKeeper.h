@@ -13,8 +13,10 @@
 namespace kuvaro {
 
 // What keeping a game ran into, as one line of the game's English for the
-// standard error; empty when nothing did. Each kind of trouble has its own
-// line, so that a run tells each once.
+// standard error; empty when nothing did, or when the results folder may not
+// be written or is not there (the results file meets that too, and tells of
+// it where the results are shown). Each kind of trouble has its own line, so
+// that a run tells each once.
 std::string KeepingTroubleLine(const KeptGame& kept, bool playsBack);
 
 // The history's entry of a recorded game.

@@ -166,6 +166,25 @@ TEST(HistoryStore, AFolderOthersMayChangeIsNotWritten) {
     EXPECT_TRUE(folder.replayFiles().empty());
 }
 
+// A folder the game may not write is the results file's too, which says so
+// where the results show; a full disk or a history of a newer version is
+// told on the standard error.
+TEST(HistoryStore, TroubleIsToldOnceWhereTheResultsDoNotTellIt) {
+    EXPECT_EQ(KeepingTroubleLine({{}, EACCES, "/games/kuvaro/replays", HistoryTrouble::None}, true),
+              "");
+    EXPECT_EQ(
+        KeepingTroubleLine({{}, ENOENT, "/nohome/kuvaro/replays", HistoryTrouble::None}, true), "");
+    EXPECT_EQ(KeepingTroubleLine({{}, ENOSPC, "/data/history.txt", HistoryTrouble::None}, true),
+              "kuvaro: this game could not be kept in /data/history.txt: Disk full");
+    EXPECT_EQ(
+        KeepingTroubleLine({{}, 0, "/data/history.txt", HistoryTrouble::NewerVersion}, true),
+        "kuvaro: /data/history.txt is no history of this version of the game and is left as it "
+        "is");
+    EXPECT_EQ(KeepingTroubleLine({}, false),
+              "kuvaro: this game's record does not play back; it is kept all the same");
+    EXPECT_EQ(KeepingTroubleLine({}, true), "");
+}
+
 // The keeper, as the program runs it: the games the live recorder finishes
 // reach the disk on the keeper's thread.
 TEST(GameKeeper, KeepsEveryGameHandedOver) {
