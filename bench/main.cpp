@@ -133,7 +133,7 @@ void printRecording(const RecordFigures& record, const FrameFigures& frames) {
     const double frameNs = frames.gameFrameMs * 1e6;
     std::printf(
         "recording, the recorder's own cost: a key %.1f ns, a tick %.1f ns"
-        " (%.4f %% and %.4f %% of a full-board frame)\n",
+        " (%.6f %% and %.6f %% of a full-board frame)\n",
         record.keyRecordNs, record.tickRecordNs, 100 * record.keyRecordNs / frameNs,
         100 * record.tickRecordNs / frameNs);
     std::printf(
