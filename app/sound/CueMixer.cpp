@@ -6,7 +6,7 @@
 
 namespace kuvaro {
 
-CueMixer::CueMixer() : ramp_(FadeFrames + 1) {
+CueMixer::CueMixer() : ramp_(FadeFrames + 1), limiter_(CueSampleRate) {
     // Half a cosine from 0 to 1: no step at either end, nor in its slope.
     for (size_t k = 0; k <= FadeFrames; ++k) {
         const double phase = std::numbers::pi * static_cast<double>(k) / FadeFrames;
@@ -100,7 +100,7 @@ size_t CueMixer::mix(int16_t* out, size_t frames) {
         soundingFrames = std::max(soundingFrames, i);
     }
     for (size_t i = 0; i < frames; ++i) {
-        const float scaled = std::round(sum_[i] * nextGain());
+        const float scaled = std::round(limiter_.process(sum_[i] * nextGain()));
         out[i] = static_cast<int16_t>(std::clamp(scaled, -32768.0f, 32767.0f));
     }
     // Turned down to nothing: what was still under way has faded out.
