@@ -22,7 +22,7 @@ void CueMixer::setSound(Cue cue, std::vector<int16_t> samples) {
 }
 
 void CueMixer::start(Cue cue) {
-    if (!hasSound(cue) || targetGain_ <= 0) return;
+    if (!canStart(cue)) return;
     for (Voice& voice : voices_) {
         if (!voice.active || voice.cue != cue) continue;
         if (voice.fadingOut) {

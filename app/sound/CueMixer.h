@@ -29,6 +29,9 @@ public:
     void setSound(Cue cue, std::vector<int16_t> samples);
     bool hasSound(Cue cue) const { return !sounds_[index(cue)].empty(); }
 
+    // Whether starting the cue would sound: it has a sound, and the volume
+    // is above nothing.
+    bool canStart(Cue cue) const { return hasSound(cue) && targetGain_ > 0; }
     // Starts the cue from its first sample.
     void start(Cue cue);
     // 0..100: the amplitude in proportion, 100 the sounds as they are made.

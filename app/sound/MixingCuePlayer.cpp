@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "SoundModule.h"
-#include "SoundThreadMessages.h"
 
 namespace kuvaro {
 
@@ -25,19 +24,20 @@ struct MixingCuePlayer::Output {
 };
 
 MixingCuePlayer::MixingCuePlayer(std::vector<std::string> moduleCandidates,
-                                 std::function<void(Cue)> onset)
+                                 std::function<void(Cue)> onset,
+                                 std::chrono::milliseconds closeWhenQuietFor)
     : thread_(new QThread), receiver_(new QObject), output_(std::make_shared<Output>()) {
     thread_->setObjectName(QStringLiteral("kuvaro sound"));
-    QuietSoundThreadMessages(thread_);
     receiver_->moveToThread(thread_);
     thread_->start();
     QMetaObject::invokeMethod(
         receiver_,
-        [output = output_, candidates = std::move(moduleCandidates), onset = std::move(onset)] {
+        [output = output_, candidates = std::move(moduleCandidates), onset = std::move(onset),
+         closeWhenQuietFor] {
             std::string whyNot;
             const MakeCueOutput make = LoadSoundModule(candidates, whyNot);
             if (!make) return SaySoundTroubleOnce(whyNot + "; the game plays on without sound");
-            output->port.reset(make({onset, SaySoundTroubleOnce}));
+            output->port.reset(make({onset, SaySoundTroubleOnce, closeWhenQuietFor}));
         },
         Qt::QueuedConnection);
 }
@@ -55,7 +55,6 @@ MixingCuePlayer::~MixingCuePlayer() {
         return;
     }
     delete receiver_;
-    QuietSoundThreadMessages(nullptr);
     delete thread_;
 }
 

@@ -17,8 +17,11 @@ namespace kuvaro {
 // Without the module the game plays on silently, with one line on stderr.
 class MixingCuePlayer : public CuePlayer {
 public:
-    explicit MixingCuePlayer(std::vector<std::string> moduleCandidates,
-                             std::function<void(Cue)> onset = {});
+    // onset and closeWhenQuietFor as CueOutputOptions has them: for the
+    // benchmark's and the stress tests' eyes.
+    explicit MixingCuePlayer(
+        std::vector<std::string> moduleCandidates, std::function<void(Cue)> onset = {},
+        std::chrono::milliseconds closeWhenQuietFor = CueOutputOptions{}.closeWhenQuietFor);
     // Closes the output and ends the thread, waiting a moment at most: a
     // thread held in the audio library by a server that does not answer is
     // left behind (SoundThreadLeftBehind).
