@@ -191,8 +191,9 @@ void printIdleCpu(int argc, char** argv) {
     std::printf("CPU of the real program (%s) over %d s, once settled, in %% of a core:\n",
                 qPrintable(program), seconds);
     for (const IdleCpuRow& row : measureIdleCpu(program, seconds)) {
-        std::printf("  %-13s sound %-3s  %5.2f %%\n", row.paused ? "paused" : "idle in play",
-                    row.soundOn ? "on" : "off", row.percentOfACore);
+        std::printf("  %-13s sound %-3s %-15s %5.2f %%\n", row.paused ? "paused" : "idle in play",
+                    row.soundOn ? "on" : "off", row.serverAway ? "(no server)" : "",
+                    row.percentOfACore);
     }
 }
 

@@ -14,6 +14,12 @@
 #                    the output closes after its quiet
 #   commands         Ctrl+N or G pressed as the output closes
 #   window-closed    the window closed while a cue sounds
+#   outages          the audio server gone for 1, 3, 10 and 30 s in turn, the
+#                    game quiet meanwhile: each time the sound must come back
+#                    by itself, a turn asked for every 100 ms from the
+#                    server's return heard within 5 s. Prints each row: how
+#                    soon the sound reached the server and was heard, and
+#                    what the game spent of a core while it was away.
 # The number of times each row does its work is small enough for the test
 # run; KUVARO_SOUND_STRESS_FULL=1 runs the full table (1000 stops and so on).
 # Usage: sound_stress.sh STRESS_PROGRAM ROW
@@ -30,25 +36,48 @@ source "$here/../../scripts/pulse.sh"
 start_private_audio_server
 scratch=$(mktemp -d /tmp/kuvaro-stress-XXXXXX)
 game_pid=
+listener_pid=
 previous_trap=$(trap -p EXIT | sed -E "s/^trap -- '(.*)' EXIT$/\1/")
 trap "[ -z \"\$game_pid\" ] || kill -CONT \$game_pid 2>/dev/null; \
-      [ -z \"\$game_pid\" ] || kill -KILL \$game_pid 2>/dev/null; rm -rf '$scratch'; $previous_trap" EXIT
+      [ -z \"\$game_pid\" ] || kill -KILL \$game_pid 2>/dev/null; \
+      [ -z \"\$listener_pid\" ] || kill \$listener_pid 2>/dev/null; rm -rf '$scratch'; $previous_trap" EXIT
 fail() {
     echo "FAIL ($row): $*" >&2
     [ -f "$scratch/err" ] && tail -n 60 "$scratch/err" | sed 's/^/  stderr: /' >&2
     exit 1
 }
 
+# Someone listening to the sink, as on a desktop whose output runs: the null
+# sink then plays with a short latency, and a new stream starts at once. What
+# is heard goes into a file (mono, 16 bits).
+listen() {
+    parec --device="$KUVARO_TEST_SINK.monitor" --latency-msec=10 --format=s16le --channels=1 \
+        --raw >"$scratch/heard.raw" 2>/dev/null &
+    listener_pid=$!
+}
+loudest_heard() {
+    od -An -v -td2 -w2 "$scratch/heard.raw" |
+        awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }'
+}
+listen
+
 # The game's input: kept open while the driver works, closed to end the row.
 start_game() {
     mkfifo "$scratch/input"
-    env XDG_CONFIG_HOME="$scratch" "$program" "$@" <"$scratch/input" >"$scratch/out" 2>"$scratch/err" &
+    mkdir -m 700 "$scratch/runtime"
+    env XDG_CONFIG_HOME="$scratch" XDG_RUNTIME_DIR="$scratch/runtime" "$program" "$@" \
+        <"$scratch/input" >"$scratch/out" 2>"$scratch/err" &
     game_pid=$!
     exec 3>"$scratch/input"
 }
 end_input() { exec 3>&-; }
 pause_ms() { sleep "$(awk -v ms="$1" 'BEGIN { printf "%.3f", ms / 1000 }')"; }
 alive() { kill -0 "$game_pid" 2>/dev/null; }
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# The CPU time the game has used, in milliseconds (user and system).
+cpu_ms() {
+    awk -v tick="$(getconf CLK_TCK)" '{ print ($14 + $15) * 1000 / tick }' "/proc/$game_pid/stat"
+}
 
 cycles=0
 case $row in
@@ -79,7 +108,9 @@ server-restarts)
         wait "$KUVARO_PULSE_PID" 2>/dev/null || true
         KUVARO_PULSE_PID=
         pause_ms $((50 + RANDOM % 1451))
-        restart_private_audio_server
+        # Neither holds the game's input open.
+        restart_private_audio_server 3>&-
+        listen 3>&-
         cycles=$((cycles + 1))
     done
     echo "$cycles restarts of the audio server"
@@ -97,13 +128,58 @@ window-closed)
     start_game windows-closed-while-a-cue-sounds "$(times 6 100)"
     end_input
     ;;
+outages)
+    start_game cues-on-input
+    # Heard at all first: the window up, the sound module loaded.
+    for _ in $(seq 1 100); do
+        echo >&3
+        pause_ms 100
+        [ "$(loudest_heard)" -gt 1000 ] && break
+    done
+    [ "$(loudest_heard)" -gt 1000 ] || fail "the game was never heard"
+    for seconds in 1 3 10 30; do
+        kill -KILL "$KUVARO_PULSE_PID" "$listener_pid"
+        wait "$KUVARO_PULSE_PID" "$listener_pid" 2>/dev/null || true
+        KUVARO_PULSE_PID=
+        # A turn asked for just after the server went: the game finds it gone.
+        echo >&3
+        cpu_before=$(cpu_ms)
+        sleep "$seconds"
+        cpu_away=$(awk -v a="$cpu_before" -v b="$(cpu_ms)" -v s="$seconds" \
+            'BEGIN { printf "%.2f", (b - a) / (s * 10) }')
+        restart_private_audio_server 3>&-
+        listen 3>&-
+        back=$(now_ms)
+        heard_after=
+        while [ $(($(now_ms) - back)) -lt 10000 ]; do
+            echo >&3
+            pause_ms 100
+            if [ "$(loudest_heard)" -gt 1000 ]; then
+                heard_after=$(($(now_ms) - back))
+                break
+            fi
+        done
+        [ -n "$heard_after" ] || fail "away ${seconds} s: the sound did not come back within 10 s"
+        handed=$(awk -v back="$back" '$1 == "handed" && $2 >= back { print $2 - back; exit }' \
+            "$scratch/out")
+        echo "server away ${seconds} s: the game's sound handed to it ${handed} ms after its" \
+            "return, heard ${heard_after} ms after; the game spent ${cpu_away}% of a core while" \
+            "it was away"
+        # A new connection once a second, a turn every 100 ms; a new stream
+        # on the null sink of a server just started is heard some 1.8 s after
+        # the server started, once the sink has played out what it mixed
+        # ahead.
+        [ "$heard_after" -le 5000 ] || fail "away ${seconds} s: heard only after ${heard_after} ms"
+    done
+    end_input
+    ;;
 *) fail "unknown row" ;;
 esac
 
 status=0
 wait "$game_pid" || status=$?
 game_pid=
-cat "$scratch/out"
+grep -v '^handed ' "$scratch/out" || true
 if grep -qE 'Sanitizer|runtime error:' "$scratch/err"; then
     fail "the sanitizer reported"
 fi

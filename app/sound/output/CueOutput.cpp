@@ -18,9 +18,12 @@ constexpr int FeedEveryMs = 10;
 // server answers within a few milliseconds.
 constexpr int LookEveryMs = 2;
 // A connection that has not answered by then (a server that hangs) is
-// looked at once a second only, so that it costs nothing; a stream that
-// takes no sound for that long is let go.
+// looked at once a second only, so that it costs nothing.
 constexpr std::chrono::milliseconds PatientFor{1000};
+// A stream that takes no sound for this long (its server held, or hung) is
+// let go. A server whose output has been idle may first play out what it
+// mixed ahead, up to two seconds, before it takes any.
+constexpr std::chrono::milliseconds StalledAfter{5000};
 constexpr int TryAgainEveryMs = 1000;
 // A cue that waited this long (the output was slow to open) is dropped.
 constexpr std::chrono::milliseconds StaleAfter{150};
@@ -120,7 +123,7 @@ void CueOutput::feed() {
         // A server that takes no sound for so long (one held, or hung) has
         // its stream let go rather than looked at for ever; the next cue
         // opens another.
-        if (Clock::now() - lastProgress_ > PatientFor) closeStream();
+        if (Clock::now() - lastProgress_ > StalledAfter) closeStream();
         return;
     }
     feeder_.setInterval(FeedEveryMs);
@@ -136,7 +139,8 @@ void CueOutput::feed() {
     const size_t sounding = mixer_.mix(block.data() + leadIn, frames - leadIn);
     if (!stream_->write(block.data(), frames)) return lose("the audio output stopped");
     if (sounding > 0) tellOnset();
-    quietFrames_ = sounding > 0 ? 0 : quietFrames_ + frames;
+    // Silence before a cue's first samples, the lead-in, is not quiet.
+    quietFrames_ = sounding > 0 || mixer_.sounding() ? 0 : quietFrames_ + frames;
     const auto quietFor = std::chrono::milliseconds(quietFrames_ * 1000 / CueSampleRate);
     if (quietFor >= options_.closeWhenQuietFor) closeStream();
 }

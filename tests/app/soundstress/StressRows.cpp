@@ -53,12 +53,15 @@ void PlayAnyCue(StressWindow& window) {
     }
 }
 
-// Plays a cue until one reaches the server: the sound works.
+// Plays a cue until one reaches the server: the sound works (at the start,
+// once the sound module is loaded and the server reached).
 bool HeardAgain(StressWindow& window) {
     const Clock::time_point until = Clock::now() + milliseconds(OnsetTimeoutMs);
     while (Clock::now() < until) {
         const Clock::time_point asked = Clock::now();
-        window.play(Cue::Turn);
+        // A cue the rows about the closing moment do not play, so that the
+        // repeat limit does not leave out their first.
+        window.play(Cue::RingCutNear);
         if (window.waitForOnset(asked, 250)) return true;
     }
     return false;
@@ -77,6 +80,7 @@ void WaitAroundTheClose(Clock::time_point onset) {
 
 std::string CuesUntilTheInputEnds() {
     StressWindow window(GameQuiet);
+    if (!HeardAgain(window)) return "the sound never started";
     bool ended = false;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
@@ -93,8 +97,37 @@ std::string CuesUntilTheInputEnds() {
     return HeardAgain(window) ? "" : "no cue reached the audio server after the storm";
 }
 
+std::string CuesOnInput() {
+    StressWindow window(GameQuiet);
+    bool ended = false;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char byte;
+        if (::read(STDIN_FILENO, &byte, 1) <= 0) {
+            ended = true;
+        } else {
+            window.play(Cue::Turn);
+        }
+    });
+    // Each cue handed to the server, on the wall clock the driver reads.
+    Clock::time_point told = window.lastOnset();
+    while (!ended) {
+        QTest::qWait(50);
+        if (window.lastOnset() == told) continue;
+        told = window.lastOnset();
+        const auto wallAt = std::chrono::system_clock::now() - (Clock::now() - told);
+        std::printf(
+            "handed %lld\n",
+            static_cast<long long>(
+                std::chrono::duration_cast<milliseconds>(wallAt.time_since_epoch()).count()));
+        std::fflush(stdout);
+    }
+    return "";
+}
+
 std::string CuesAsTheOutputCloses(int times) {
     StressWindow window(ShortQuiet);
+    if (!HeardAgain(window)) return "the sound never started";
     for (int time = 0; time < times; ++time) {
         const Clock::time_point asked = Clock::now();
         window.play(ShortCues[static_cast<size_t>(time) % ShortCues.size()]);
@@ -107,6 +140,7 @@ std::string CuesAsTheOutputCloses(int times) {
 
 std::string CommandsAsTheOutputCloses(int times) {
     StressWindow window(ShortQuiet);
+    if (!HeardAgain(window)) return "the sound never started";
     for (int time = 0; time < times; ++time) {
         const Clock::time_point asked = Clock::now();
         window.press(Qt::Key_Space);
@@ -127,10 +161,11 @@ std::string CommandsAsTheOutputCloses(int times) {
 std::string WindowsClosedWhileACueSounds(int times) {
     for (int time = 0; time < times; ++time) {
         StressWindow window(GameQuiet);
+        if (!HeardAgain(window)) return "window " + std::to_string(time) + " was never heard";
         const Clock::time_point asked = Clock::now();
         window.play(time % 2 == 0 ? Cue::GameOver : Cue::RingCutFar);
         if (!window.waitForOnset(asked, OnsetTimeoutMs))
-            return "window " + std::to_string(time) + " was not heard";
+            return "window " + std::to_string(time) + "'s long cue was not heard";
         QTest::qWait(Between(0, 300));
     }
     return "";

@@ -14,6 +14,10 @@ namespace kuvaro {
 // more cue must reach the server within a few seconds.
 std::string CuesUntilTheInputEnds();
 
+// A turn's cue for each byte that comes on the standard input, until it ends:
+// the driver plays the game when it wants to hear it.
+std::string CuesOnInput();
+
 // A cue played around the moment the output closes after its quiet, before,
 // at and after it, `times` times over.
 std::string CuesAsTheOutputCloses(int times);

@@ -4,7 +4,7 @@
 // Exits 0 when the sound came through the row, 1 with a line saying what
 // went wrong, 2 when it was asked for a row it does not know.
 // Usage: kuvaro_sound_stress ROW [TIMES]
-//   ROW: cues-until-input-ends, cues-as-the-output-closes,
+//   ROW: cues-until-input-ends, cues-on-input, cues-as-the-output-closes,
 //        commands-as-the-output-closes, windows-closed-while-a-cue-sounds
 #include <QApplication>
 #include <cstdio>
@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     try {
         if (row == "cues-until-input-ends") {
             trouble = kuvaro::CuesUntilTheInputEnds();
+        } else if (row == "cues-on-input") {
+            trouble = kuvaro::CuesOnInput();
         } else if (row == "cues-as-the-output-closes") {
             trouble = kuvaro::CuesAsTheOutputCloses(times);
         } else if (row == "commands-as-the-output-closes") {
