@@ -10,6 +10,8 @@
 
 namespace kuvaro {
 
+class CallQueue;
+
 // Plays the cues on a thread of its own, through the game's own mixer and the
 // audio output of the sound module, which the thread loads first: loading
 // the audio libraries, opening the output or a slow audio server never holds
@@ -34,8 +36,8 @@ private:
     struct Output;
 
     QThread* thread_;
-    // Lives on the sound thread: the calls sent there run in its name.
-    QObject* receiver_;
+    // Lives on the sound thread: the calls posted to it run there.
+    CallQueue* calls_;
     // Reached on the sound thread only.
     std::shared_ptr<Output> output_;
 };

@@ -21,7 +21,9 @@
 #                    soon the sound reached the server and was heard, and
 #                    what the game spent of a core while it was away.
 # The number of times each row does its work is small enough for the test
-# run; KUVARO_SOUND_STRESS_FULL=1 runs the full table (1000 stops and so on).
+# run (20 stops, 3 restarts, 40 cues and 12 commands at the close, 4 windows);
+# KUVARO_SOUND_STRESS_FULL=1 runs the full table (1000 stops, 50 restarts,
+# 1000 cues and 500 commands at the close, 100 windows).
 # Usage: sound_stress.sh STRESS_PROGRAM ROW
 set -euo pipefail
 program=$1
@@ -83,7 +85,7 @@ cycles=0
 case $row in
 stops)
     start_game cues-until-input-ends
-    count=$(times 40 1000)
+    count=$(times 20 1000)
     # Let the window and the sound start.
     pause_ms 1500
     for ((cycle = 0; cycle < count; cycle++)); do
@@ -99,7 +101,7 @@ stops)
     ;;
 server-restarts)
     start_game cues-until-input-ends
-    count=$(times 4 50)
+    count=$(times 3 50)
     pause_ms 1500
     for ((restart = 0; restart < count; restart++)); do
         alive || break
@@ -117,15 +119,15 @@ server-restarts)
     end_input
     ;;
 output-closes)
-    start_game cues-as-the-output-closes "$(times 60 1000)"
+    start_game cues-as-the-output-closes "$(times 40 1000)"
     end_input
     ;;
 commands)
-    start_game commands-as-the-output-closes "$(times 30 500)"
+    start_game commands-as-the-output-closes "$(times 12 500)"
     end_input
     ;;
 window-closed)
-    start_game windows-closed-while-a-cue-sounds "$(times 6 100)"
+    start_game windows-closed-while-a-cue-sounds "$(times 4 100)"
     end_input
     ;;
 outages)

@@ -1,7 +1,11 @@
 #include "StressWindow.h"
 
 #include <QTest>
+#include <fstream>
 #include <stdexcept>
+#include <string>
+
+#include <dlfcn.h>
 
 #include "app/sound/MixingCuePlayer.h"
 #include "app/sound/SoundModule.h"
@@ -12,6 +16,19 @@ namespace kuvaro {
 namespace {
 
 constexpr int ShowTimeoutMs = 20000;
+
+// The OpenGL driver that the window's context loaded is kept loaded to the
+// end of the run, as the program's own windows keep it: a sanitizer then
+// names it in what it reports of it, instead of an unknown module.
+void KeepTheDriverLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const size_t path = line.find('/');
+        if (path == std::string::npos || line.find("_dri.so") == std::string::npos) continue;
+        dlopen(line.substr(path).c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return;
+    }
+}
 
 }  // namespace
 
@@ -26,6 +43,7 @@ StressWindow::StressWindow(std::chrono::milliseconds closeWhenQuietFor)
     if (!QTest::qWaitFor([&swapped] { return swapped; }, ShowTimeoutMs))
         throw std::runtime_error("the window showed no frame");
     QObject::disconnect(window_.get(), &TfrmGL::frameSwapped, nullptr, nullptr);
+    KeepTheDriverLoaded();
     holdFigureStill();
     window_->platform().setCuePlayer(std::make_unique<MixingCuePlayer>(
         SoundModuleCandidates(KUVARO_RUNTIME_DIR "/"),
