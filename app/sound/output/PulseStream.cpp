@@ -12,20 +12,12 @@ namespace {
 constexpr size_t FrameBytes = sizeof(int16_t);
 constexpr uint32_t ServerChooses = static_cast<uint32_t>(-1);
 
-pa_stream* NewStream(pa_context* context) {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, CueSampleRate, 1};
-    pa_proplist* properties = pa_proplist_new();
-    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-    pa_stream* stream = pa_stream_new_with_proplist(context, "Kuvaro", &spec, nullptr, properties);
-    pa_proplist_free(properties);
-    return stream;
-}
-
 }  // namespace
 
 std::unique_ptr<PulseStream> PulseStream::open(const PulseConnection& connection, int bufferMs) {
     const PulseConnection::Lock lock(connection);
-    pa_stream* stream = NewStream(connection.context());
+    const pa_sample_spec spec{PA_SAMPLE_S16LE, CueSampleRate, 1};
+    pa_stream* stream = pa_stream_new(connection.context(), "Kuvaro", &spec, nullptr);
     if (!stream) return nullptr;
     pa_buffer_attr buffer{};
     buffer.maxlength = ServerChooses;
