@@ -62,6 +62,17 @@ loudest_heard() {
         awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }'
 }
 listen
+# Waits until the game is heard at all (its window up, its sound module
+# loaded, the server reached), sending its input a line every 100 ms when asked
+# to, as the row that plays only on request needs.
+wait_until_heard() {
+    for _ in $(seq 1 300); do
+        [ "${1:-}" = ask ] && echo >&3
+        pause_ms 100
+        [ "$(loudest_heard)" -gt 1000 ] && return 0
+    done
+    fail "the game was never heard"
+}
 
 # The game's input: kept open while the driver works, closed to end the row.
 start_game() {
@@ -86,8 +97,7 @@ case $row in
 stops)
     start_game cues-until-input-ends
     count=$(times 20 1000)
-    # Let the window and the sound start.
-    pause_ms 1500
+    wait_until_heard
     for ((cycle = 0; cycle < count; cycle++)); do
         alive || break
         kill -STOP "$game_pid"
@@ -102,7 +112,7 @@ stops)
 server-restarts)
     start_game cues-until-input-ends
     count=$(times 3 50)
-    pause_ms 1500
+    wait_until_heard
     for ((restart = 0; restart < count; restart++)); do
         alive || break
         pause_ms $((200 + RANDOM % 1301))
@@ -132,13 +142,7 @@ window-closed)
     ;;
 outages)
     start_game cues-on-input
-    # Heard at all first: the window up, the sound module loaded.
-    for _ in $(seq 1 100); do
-        echo >&3
-        pause_ms 100
-        [ "$(loudest_heard)" -gt 1000 ] && break
-    done
-    [ "$(loudest_heard)" -gt 1000 ] || fail "the game was never heard"
+    wait_until_heard ask
     for seconds in 1 3 10 30; do
         kill -KILL "$KUVARO_PULSE_PID" "$listener_pid"
         wait "$KUVARO_PULSE_PID" "$listener_pid" 2>/dev/null || true

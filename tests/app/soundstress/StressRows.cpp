@@ -20,9 +20,10 @@ using Clock = StressWindow::Clock;
 // rows about the closing moment meet it ten times as often.
 constexpr milliseconds GameQuiet{500};
 constexpr milliseconds ShortQuiet{20};
-// Longer than any wait for a server a moment away (a new connection is made
-// every second while it is gone).
-constexpr int OnsetTimeoutMs = 5000;
+// Longer than any wait for a server a moment away: a new connection is made
+// every second while it is gone, and the null sink of a server just started
+// takes a second or two to play anything new (more under a sanitizer).
+constexpr int OnsetTimeoutMs = 10000;
 // About as long as the short cues played around the closing moment.
 constexpr int ShortCueMs = 90;
 
