@@ -3,8 +3,9 @@
 # the main build under a private Xvfb display (the Wayland smoke test starts a
 # headless Weston of its own, the sound tests a private PulseAudio server with
 # a null sink, scripts/pulse.sh; the install test installs into a staging folder),
-# the rules, the results table and the choices file again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and bounded fuzzing runs of
+# the rules, the results table, the choices file and the sound's stress table
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, the stress
+# table under ThreadSanitizer too, and bounded fuzzing runs of
 # the results file reader, the choices file's text, the replay files and the
 # history. Warnings are errors in
 # all these builds.
@@ -28,9 +29,15 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUVARO_WERROR=ON \
 cmake --build build -j "$jobs"
 
 step "sanitizer build"
+# The sound's stress table is built here as well, with the window and the
+# sound it plays (KUVARO_SOUND_STRESS), and once more under ThreadSanitizer.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKUVARO_CORE_ONLY=ON -DKUVARO_SANITIZE=ON \
-    -DKUVARO_WERROR=ON -DCMAKE_UNITY_BUILD=ON >/dev/null
+    -DKUVARO_SOUND_STRESS=ON -DKUVARO_WERROR=ON -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build-asan -j "$jobs"
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+    -DKUVARO_CORE_ONLY=ON -DKUVARO_SANITIZE_THREADS=ON -DKUVARO_SOUND_STRESS=ON -DKUVARO_WERROR=ON \
+    -DCMAKE_UNITY_BUILD=ON >/dev/null
+cmake --build build-tsan -j "$jobs" --target kuvaro_sound_stress
 
 step "fuzzing build"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -48,6 +55,7 @@ ctest --test-dir build --output-on-failure -j "$jobs" -LE display
 step "tests under sanitizers"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
+ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R '^sound_stress_'
 
 # The window tests spend most of their time waiting for the window system, so
 # the fuzzing runs beside them, at the lowest priority so that it never makes

@@ -10,7 +10,6 @@
 #include "BenchClock.h"
 #include "GameWindow.h"
 #include "MonitorEar.h"
-#include "SoundEffectCuePlayer.h"
 #include "WindowWaits.h"
 #include "app/sound/MixingCuePlayer.h"
 #include "app/sound/SoundModule.h"
@@ -98,18 +97,6 @@ void measureMixer(TfrmGL& window, MonitorEar& ear, OnsetFigures& figures) {
     window.platform().setCuePlayer(nullptr);
 }
 
-void measureSoundEffect(TfrmGL& window, MonitorEar& ear, OnsetFigures& figures) {
-    auto player = std::make_unique<SoundEffectCuePlayer>();
-    SoundEffectCuePlayer* effects = player.get();
-    window.platform().setCuePlayer(std::move(player));
-    processEventsUntil([effects] { return effects->ready(); }, ReadyTimeoutMs);
-    if (!warmUp(window, ear)) return;
-    const PressTimes times = pressSpaces(window, ear, nullptr);
-    figures.soundEffectHeardMs = medianOrZero(times.heardMs);
-    figures.soundEffectHeard = static_cast<int>(times.heardMs.size());
-    window.platform().setCuePlayer(nullptr);
-}
-
 }  // namespace
 
 OnsetFigures measureCueOnsets(const QString& runtimeDir) {
@@ -126,7 +113,6 @@ OnsetFigures measureCueOnsets(const QString& runtimeDir) {
     figures.measured = true;
     figures.presses = Presses;
     measureMixer(window, ear, figures);
-    measureSoundEffect(window, ear, figures);
     return figures;
 }
 

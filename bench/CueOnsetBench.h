@@ -9,13 +9,12 @@ struct OnsetFigures {
     bool measured = false;
     int presses = 0;
     // Medians, from the Space's key event reaching the window:
-    // to the Turn cue's first samples written to the QAudioSink by the
+    // to the Turn cue's first samples handed to the audio server by the
     // game's mixer (on its sound thread);
     double mixerHandedMs = 0;
-    // to the cue first heard on the null sink's monitor, with the game's
-    // mixer and with QSoundEffect (upper bounds: the capture's delay is in).
+    // to the cue first heard on the null sink's monitor (an upper bound:
+    // the capture's delay is in).
     double mixerHeardMs = 0;
-    double soundEffectHeardMs = 0;
     int mixerHeard = 0;  // how many of the presses were heard
     // The same with the output closed before each press (the game's mixer
     // closes it after half a second of quiet and opens it again for the next cue).
@@ -23,11 +22,10 @@ struct OnsetFigures {
     int closedGapMs = 0;
     double closedHandedMs = 0;
     double closedHeardMs = 0;
-    int soundEffectHeard = 0;
 };
 
 // Presses Space (a turn, never refused) again and again in a real main
-// window, with each of the two players, and times the Turn cue's onset.
+// window, with the game's own player, and times the Turn cue's onset.
 OnsetFigures measureCueOnsets(const QString& runtimeDir);
 
 }  // namespace kuvaro

@@ -76,11 +76,14 @@ private:
     QString program_;
 };
 
-double measureRow(const QString& program, bool paused, bool soundOn, int seconds) {
-    const ProgramCopy copy(program, soundOn);
+double measureRow(const QString& program, const IdleCpuRow& row, int seconds) {
+    const ProgramCopy copy(program, row.soundOn);
     QProcess game;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), copy.configuration());
+    if (row.serverAway)
+        environment.insert(QStringLiteral("PULSE_SERVER"),
+                           QStringLiteral("unix:") + copy.configuration() + "/no-server");
     game.setProcessEnvironment(environment);
     game.start(copy.program(), {});
     if (!game.waitForStarted(10000)) throw std::runtime_error("the program did not start");
@@ -88,7 +91,7 @@ double measureRow(const QString& program, bool paused, bool soundOn, int seconds
     if (window.isEmpty()) throw std::runtime_error("the program's window did not show");
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
     processEventsFor(SettleMs);
-    if (paused) {
+    if (row.paused) {
         xdotool({QStringLiteral("key"), QStringLiteral("p")});
         // Whatever the pause's key sounded has died away and the output closed.
         processEventsFor(SettleMs);
@@ -107,8 +110,11 @@ std::vector<IdleCpuRow> measureIdleCpu(const QString& program, int seconds) {
     std::vector<IdleCpuRow> rows;
     for (const bool paused : {true, false}) {
         for (const bool soundOn : {true, false})
-            rows.push_back({paused, soundOn, measureRow(program, paused, soundOn, seconds)});
+            rows.push_back({.paused = paused, .soundOn = soundOn});
     }
+    rows.push_back({.paused = true, .soundOn = true, .serverAway = true});
+    for (IdleCpuRow& row : rows)
+        row.percentOfACore = measureRow(program, row, seconds);
     return rows;
 }
 

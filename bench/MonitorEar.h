@@ -1,37 +1,42 @@
 #pragma once
 
-#include <QObject>
-#include <memory>
+#include <atomic>
 #include <optional>
+#include <thread>
 
 #include "BenchClock.h"
 
-class QAudioSource;
-class QIODevice;
+struct pa_simple;
 
 namespace kuvaro {
 
-// Listens to the monitor of the private audio server's null sink (offered as
-// the source named KUVARO_TEST_SINK with _ear, see scripts/pulse.sh) and notes when sound
-// is first heard after being armed. A sample's time is taken as that of the
-// read that brings it, less the samples after it in that read: the capture's
-// own delay is left in, so the figure is an upper bound of the true onset.
-class MonitorEar : public QObject {
+// Listens to the monitor of the private audio server's null sink (named by
+// KUVARO_TEST_SINK, see scripts/pulse.sh) on a thread of its own and notes
+// when sound is first heard after being armed. A sample's time is taken as
+// that of the read that brings it, less the samples after it in that read:
+// the capture's own delay is left in, so the figure is an upper bound of the
+// true onset.
+class MonitorEar {
 public:
     MonitorEar();
-    ~MonitorEar() override;
+    ~MonitorEar();
+    MonitorEar(const MonitorEar&) = delete;
+    MonitorEar& operator=(const MonitorEar&) = delete;
+
     // Whether the monitor could be opened.
-    bool listening() const { return device_ != nullptr; }
+    bool listening() const { return capture_ != nullptr; }
     void arm();
-    std::optional<BenchClock::time_point> heardAt() const { return heardAt_; }
+    std::optional<BenchClock::time_point> heardAt() const;
 
 private:
-    void read();
+    void listen();
 
-    std::unique_ptr<QAudioSource> source_;
-    QIODevice* device_ = nullptr;
-    bool armed_ = false;
-    std::optional<BenchClock::time_point> heardAt_;
+    pa_simple* capture_ = nullptr;
+    std::atomic<bool> armed_{false};
+    std::atomic<bool> ending_{false};
+    // 0 until heard since armed.
+    std::atomic<BenchClock::rep> heardAt_{0};
+    std::thread listener_;
 };
 
 }  // namespace kuvaro

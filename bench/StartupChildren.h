@@ -7,8 +7,8 @@
 namespace kuvaro {
 
 // The bench runs its start-up program (kuvaro_bench_startup, which like the
-// game is not linked with Qt Multimedia) once per start-up sample, in a fresh
-// process:
+// game is not linked with the audio server's library) once per start-up
+// sample, in a fresh process:
 //   kuvaro_bench_startup --startup-child game <runtime dir>
 //   kuvaro_bench_startup --startup-child same-frame <runtime dir>
 //   kuvaro_bench_startup --startup-child bare

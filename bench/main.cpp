@@ -108,17 +108,15 @@ void printOnsets(const OnsetFigures& onsets) {
     std::printf(
         "sound onset, Space's key event to the Turn cue (median of %d presses, 300 ms apart):\n",
         onsets.presses);
-    std::printf("  game's mixer, first samples written to the QAudioSink: %.2f ms\n",
+    std::printf("  game's mixer, first samples handed to the server: %.2f ms\n",
                 onsets.mixerHandedMs);
-    std::printf("  game's mixer, first heard on the sink's monitor:       %.2f ms (%d heard)\n",
+    std::printf("  game's mixer, first heard on the sink's monitor:  %.2f ms (%d heard)\n",
                 onsets.mixerHeardMs, onsets.mixerHeard);
     std::printf(
         "  game's mixer, its output closed before each press (median of %d, %d ms apart):\n",
         onsets.closedPresses, onsets.closedGapMs);
     std::printf("    first samples written: %.2f ms, first heard: %.2f ms\n", onsets.closedHandedMs,
                 onsets.closedHeardMs);
-    std::printf("  QSoundEffect, first heard on the sink's monitor:       %.2f ms (%d heard)\n",
-                onsets.soundEffectHeardMs, onsets.soundEffectHeard);
     std::printf("  (heard: capture delay included, an upper bound of the true onset)\n");
 }
 
@@ -215,8 +213,9 @@ void printIdleCpu(int argc, char** argv) {
     std::printf("CPU of the real program (%s) over %d s, once settled, in %% of a core:\n",
                 qPrintable(program), seconds);
     for (const IdleCpuRow& row : measureIdleCpu(program, seconds)) {
-        std::printf("  %-13s sound %-3s  %5.2f %%\n", row.paused ? "paused" : "idle in play",
-                    row.soundOn ? "on" : "off", row.percentOfACore);
+        std::printf("  %-13s sound %-3s %-15s %5.2f %%\n", row.paused ? "paused" : "idle in play",
+                    row.soundOn ? "on" : "off", row.serverAway ? "(no server)" : "",
+                    row.percentOfACore);
     }
 }
 

@@ -18,16 +18,15 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 # The libraries' packages come from the binary and from the sound module in
-# the game's private library folder (Qt Multimedia among them); the dialogs'
+# the game's private library folder (libpulse0 among them); the dialogs'
 # fonts and Qt's window system plugins are loaded at run time and must be
-# named, and so must libpulse0, on which Qt Multimedia (6.4, Debian 12) plays
-# through its PulseAudio back end. A PulseAudio server, or PipeWire's, plays
-# it (without one the game is silent, so it is recommended, not required).
+# named. A PulseAudio server, or PipeWire's, plays the sound (without one the
+# game is silent, so it is recommended, not required).
 # Qt's own translations give its standard buttons and the headings of --help
 # in the player's language; without them those few words stay English.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-liberation, fonts-dejavu-core, qt6-qpa-plugins, libpulse0")
+    "fonts-liberation, fonts-dejavu-core, qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "qt6-wayland, pipewire-pulse | pulseaudio, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

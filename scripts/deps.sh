@@ -23,9 +23,10 @@ KUVARO_PACKAGES=(
     qt6-l10n-tools qt6-tools-dev gettext qt6-translations-l10n
     # Gamepads: SDL's game-controller and joystick parts.
     libsdl2-dev
-    # Sound: Qt Multimedia (its PulseAudio back end), and a private PulseAudio
-    # server with parec for the sound tests.
-    qt6-multimedia-dev libpulse0 pulseaudio pulseaudio-utils
+    # Sound: the audio server's client library (PulseAudio's, which PipeWire's
+    # server answers too), and a private PulseAudio server with parec for the
+    # sound tests.
+    libpulse-dev pulseaudio pulseaudio-utils
     libgtest-dev libbenchmark-dev
     # Window tests: the screen, and two window managers with full screen
     # (openbox, icewm), driven from outside by wmctrl and xdotool.

@@ -4,8 +4,6 @@
 # stops it again when the calling script exits. Root may run it: the server
 # then warns that it is not meant for root, and runs all the same.
 # Exports PULSE_SERVER for the clients, and KUVARO_TEST_SINK, the sink's name.
-# The sink's monitor is also offered as an ordinary source, named after the
-# sink with _ear, for clients (Qt's) that do not list monitors.
 # With the argument "shared", other users (an unprivileged player) may reach
 # the server's socket too.
 start_private_audio_server() {
@@ -47,7 +45,6 @@ launch_private_audio_server() {
         pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
         --disallow-exit --log-target=stderr \
         --load="module-null-sink sink_name=$KUVARO_TEST_SINK rate=44100 channels=2" \
-        --load="module-remap-source master=$KUVARO_TEST_SINK.monitor source_name=${KUVARO_TEST_SINK}_ear" \
         --load="module-native-protocol-unix socket=$socket auth-anonymous=1" \
         >>"$KUVARO_PULSE_DIR/server.log" 2>&1 &
     KUVARO_PULSE_PID=$!

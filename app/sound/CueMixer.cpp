@@ -6,7 +6,7 @@
 
 namespace kuvaro {
 
-CueMixer::CueMixer() : ramp_(FadeFrames + 1) {
+CueMixer::CueMixer() : ramp_(FadeFrames + 1), limiter_(CueSampleRate) {
     // Half a cosine from 0 to 1: no step at either end, nor in its slope.
     for (size_t k = 0; k <= FadeFrames; ++k) {
         const double phase = std::numbers::pi * static_cast<double>(k) / FadeFrames;
@@ -22,7 +22,7 @@ void CueMixer::setSound(Cue cue, std::vector<int16_t> samples) {
 }
 
 void CueMixer::start(Cue cue) {
-    if (!hasSound(cue) || targetGain_ <= 0) return;
+    if (!canStart(cue)) return;
     for (Voice& voice : voices_) {
         if (!voice.active || voice.cue != cue) continue;
         if (voice.fadingOut) {
@@ -100,7 +100,7 @@ size_t CueMixer::mix(int16_t* out, size_t frames) {
         soundingFrames = std::max(soundingFrames, i);
     }
     for (size_t i = 0; i < frames; ++i) {
-        const float scaled = std::round(sum_[i] * nextGain());
+        const float scaled = std::round(limiter_.process(sum_[i] * nextGain()));
         out[i] = static_cast<int16_t>(std::clamp(scaled, -32768.0f, 32767.0f));
     }
     // Turned down to nothing: what was still under way has faded out.

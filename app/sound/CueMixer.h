@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CueSoundNames.h"
+#include "PeakLimiter.h"
 #include "game/Cue.h"
 
 namespace kuvaro {
@@ -14,7 +15,8 @@ namespace kuvaro {
 // cue fades in over its first few milliseconds, a cue started again while it
 // still sounds fades its old sound out beneath the new one instead of
 // stopping it dead, and a change of volume (the sound turned off included)
-// glides to the new level. Different cues overlap.
+// glides to the new level. Different cues overlap, and where they add up
+// past a cue's own loudness the limiter keeps them below full scale.
 class CueMixer {
 public:
     // How long a fade takes: 4 ms at the game's 44.1 kHz, short enough not to
@@ -27,6 +29,9 @@ public:
     void setSound(Cue cue, std::vector<int16_t> samples);
     bool hasSound(Cue cue) const { return !sounds_[index(cue)].empty(); }
 
+    // Whether starting the cue would sound: it has a sound, and the volume
+    // is above nothing.
+    bool canStart(Cue cue) const { return hasSound(cue) && targetGain_ > 0; }
     // Starts the cue from its first sample.
     void start(Cue cue);
     // 0..100: the amplitude in proportion, 100 the sounds as they are made.
@@ -60,6 +65,7 @@ private:
     std::array<Voice, 2 * CueCount> voices_;
     std::vector<float> ramp_;
     std::vector<float> sum_;
+    PeakLimiter limiter_;
     float gain_ = 1;
     float targetGain_ = 1;
     float gainStep_ = 0;

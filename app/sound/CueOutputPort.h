@@ -10,9 +10,9 @@
 namespace kuvaro {
 
 // What the sound module gives the program: the audio output, made and used on
-// the sound's own thread only. The module carries Qt Multimedia and the audio
-// server's client library, which the program loads only once its first frame
-// is on screen (SoundModule.h).
+// the sound's own thread only. The module carries the audio server's client
+// library, which the program loads only once its first frame is on screen
+// (SoundModule.h).
 class CueOutputPort {
 public:
     using Clock = std::chrono::steady_clock;
@@ -32,6 +32,9 @@ struct CueOutputOptions {
     // Says what went wrong with the sound, in a few words; the program makes
     // one line of it at most in a run.
     std::function<void(const std::string&)> say;
+    // Quiet for this long, the output closes: an open output keeps the audio
+    // library and the server busy even while it plays nothing.
+    std::chrono::milliseconds closeWhenQuietFor{500};
 };
 
 // The module's one entry point, by this name: makes the output, which opens

@@ -6,9 +6,6 @@
 
 namespace kuvaro {
 
-// The rate the game's sounds are made at and played at.
-constexpr int CueSampleRate = 44100;
-
 // Where the program carries each cue's sound among its resources.
 QString CueSoundResource(Cue cue);
 

@@ -7,6 +7,9 @@
 
 namespace kuvaro {
 
+// The rate the game's sounds are made at and played at.
+constexpr int CueSampleRate = 44100;
+
 constexpr std::size_t CueCount = static_cast<std::size_t>(Cue::NewGame) + 1;
 
 // The file each cue's sound is made into and carried by, the one list of

@@ -1,10 +1,12 @@
 #include "MixingCuePlayer.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 
+#include "CallQueue.h"
 #include "SoundModule.h"
-#include "SoundThreadMessages.h"
 
 namespace kuvaro {
 
@@ -13,69 +15,70 @@ namespace {
 // How long the end of the program waits for the sound's thread to close the
 // output; one stuck in the audio library is left behind rather than holding
 // the program open.
-constexpr unsigned long ThreadEndWaitMs = 300;
+constexpr std::chrono::milliseconds ThreadEndWait{300};
 
 std::atomic<bool> leftBehind{false};
 std::atomic<bool> troubleSaid{false};
 
 }  // namespace
 
+// What the sound's thread keeps: the output, and word of its closing.
 struct MixingCuePlayer::Output {
     std::unique_ptr<CueOutputPort> port;
+    std::mutex mutex;
+    std::condition_variable closedChanged;
+    bool closed = false;
 };
 
 MixingCuePlayer::MixingCuePlayer(std::vector<std::string> moduleCandidates,
-                                 std::function<void(Cue)> onset)
-    : thread_(new QThread), receiver_(new QObject), output_(std::make_shared<Output>()) {
+                                 std::function<void(Cue)> onset,
+                                 std::chrono::milliseconds closeWhenQuietFor)
+    : thread_(new QThread), calls_(new CallQueue), output_(std::make_shared<Output>()) {
     thread_->setObjectName(QStringLiteral("kuvaro sound"));
-    QuietSoundThreadMessages(thread_);
-    receiver_->moveToThread(thread_);
+    calls_->moveToThread(thread_);
+    // The queue goes on its own thread as that ends, after its last call.
+    QObject::connect(thread_, &QThread::finished, calls_, &QObject::deleteLater);
     thread_->start();
-    QMetaObject::invokeMethod(
-        receiver_,
-        [output = output_, candidates = std::move(moduleCandidates), onset = std::move(onset)] {
-            std::string whyNot;
-            const MakeCueOutput make = LoadSoundModule(candidates, whyNot);
-            if (!make) return SaySoundTroubleOnce(whyNot + "; the game plays on without sound");
-            output->port.reset(make({onset, SaySoundTroubleOnce}));
-        },
-        Qt::QueuedConnection);
+    calls_->post([output = output_, candidates = std::move(moduleCandidates),
+                  onset = std::move(onset), closeWhenQuietFor] {
+        std::string whyNot;
+        const MakeCueOutput make = LoadSoundModule(candidates, whyNot);
+        if (!make) return SaySoundTroubleOnce(whyNot + "; the game plays on without sound");
+        output->port.reset(make({onset, SaySoundTroubleOnce, closeWhenQuietFor}));
+    });
 }
 
 MixingCuePlayer::~MixingCuePlayer() {
-    QMetaObject::invokeMethod(
-        receiver_,
-        [output = output_] {
-            output->port.reset();
-            QThread::currentThread()->quit();
-        },
-        Qt::QueuedConnection);
-    if (!thread_->wait(ThreadEndWaitMs)) {
-        leftBehind = true;
-        return;
+    calls_->post([output = output_] {
+        output->port.reset();
+        const std::lock_guard<std::mutex> lock(output->mutex);
+        output->closed = true;
+        output->closedChanged.notify_all();
+    });
+    {
+        std::unique_lock<std::mutex> lock(output_->mutex);
+        if (!output_->closedChanged.wait_for(lock, ThreadEndWait,
+                                             [this] { return output_->closed; })) {
+            leftBehind = true;
+            return;
+        }
     }
-    delete receiver_;
-    QuietSoundThreadMessages(nullptr);
+    thread_->quit();
+    thread_->wait();
     delete thread_;
 }
 
 void MixingCuePlayer::play(Cue cue) {
     const CueOutputPort::Clock::time_point asked = CueOutputPort::Clock::now();
-    QMetaObject::invokeMethod(
-        receiver_,
-        [output = output_, cue, asked] {
-            if (output->port) output->port->play(cue, asked);
-        },
-        Qt::QueuedConnection);
+    calls_->post([output = output_, cue, asked] {
+        if (output->port) output->port->play(cue, asked);
+    });
 }
 
 void MixingCuePlayer::setVolume(int32_t volume) {
-    QMetaObject::invokeMethod(
-        receiver_,
-        [output = output_, volume] {
-            if (output->port) output->port->setVolume(volume);
-        },
-        Qt::QueuedConnection);
+    calls_->post([output = output_, volume] {
+        if (output->port) output->port->setVolume(volume);
+    });
 }
 
 bool SoundThreadLeftBehind() {

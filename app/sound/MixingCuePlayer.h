@@ -10,6 +10,8 @@
 
 namespace kuvaro {
 
+class CallQueue;
+
 // Plays the cues on a thread of its own, through the game's own mixer and the
 // audio output of the sound module, which the thread loads first: loading
 // the audio libraries, opening the output or a slow audio server never holds
@@ -17,8 +19,11 @@ namespace kuvaro {
 // Without the module the game plays on silently, with one line on stderr.
 class MixingCuePlayer : public CuePlayer {
 public:
-    explicit MixingCuePlayer(std::vector<std::string> moduleCandidates,
-                             std::function<void(Cue)> onset = {});
+    // onset and closeWhenQuietFor as CueOutputOptions has them: for the
+    // benchmark's and the stress tests' eyes.
+    explicit MixingCuePlayer(
+        std::vector<std::string> moduleCandidates, std::function<void(Cue)> onset = {},
+        std::chrono::milliseconds closeWhenQuietFor = CueOutputOptions{}.closeWhenQuietFor);
     // Closes the output and ends the thread, waiting a moment at most: a
     // thread held in the audio library by a server that does not answer is
     // left behind (SoundThreadLeftBehind).
@@ -31,8 +36,8 @@ private:
     struct Output;
 
     QThread* thread_;
-    // Lives on the sound thread: the calls sent there run in its name.
-    QObject* receiver_;
+    // Lives on the sound thread: the calls posted to it run there.
+    CallQueue* calls_;
     // Reached on the sound thread only.
     std::shared_ptr<Output> output_;
 };

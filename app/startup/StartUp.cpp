@@ -138,9 +138,9 @@ void KuvaroProgram::connectDialogs() {
 }
 
 void KuvaroProgram::startSoundAfterFirstFrame(const std::string& programDir) {
-    // The sound's thread loads the sound module, with Qt's multimedia and the
-    // audio server's library, and reaches for the server; after the first
-    // frame it costs the start-up nothing.
+    // The sound's thread loads the sound module, with the audio server's
+    // library, and reaches for the server; after the first frame it costs
+    // the start-up nothing.
     TfrmGL* window = frmGL_.get();
     QObject::connect(
         window, &TfrmGL::frameSwapped, window,

@@ -4,11 +4,18 @@
 // milliseconds.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <vector>
 
 #include "app/sound/CueMixer.h"
+#include "app/sound/PeakLimiter.h"
+#include "app/sound/WaveSamples.h"
 
 namespace kuvaro {
 namespace {
@@ -168,13 +175,95 @@ TEST_F(CueMixerTest, DifferentCuesOverlapAndAdd) {
     EXPECT_EQ(heard[1000], 2000);
 }
 
-TEST_F(CueMixerTest, LoudSoundsTogetherClipInsteadOfWrappingAround) {
+// Two loud sounds together would pass full scale: they are turned down
+// below it instead of clipping, or wrapping around to the other sign.
+TEST_F(CueMixerTest, LoudSoundsTogetherStayBelowFullScale) {
     mixer.setSound(Cue::Landing, steady(1000, 30000));
     mixer.setSound(Cue::GameOver, steady(1000, 30000));
     mixer.start(Cue::Landing);
     mixer.start(Cue::GameOver);
     const std::vector<int16_t> heard = mixOut(mixer);
-    EXPECT_EQ(std::vector<int16_t>(heard.begin() + Fade, heard.end()), steady(1000 - Fade, 32767));
+    ASSERT_EQ(heard.size(), 1000u);
+    for (int16_t sample : heard)
+        ASSERT_LE(sample, PeakLimiter::Ceiling);
+    EXPECT_GT(*std::min_element(heard.begin() + Fade, heard.end()), PeakLimiter::Threshold);
+}
+
+// The game's own sounds, as tools/ makes them.
+std::vector<int16_t> madeSound(Cue cue) {
+    QFile file(QStringLiteral(KUVARO_SOUND_DIR "/") + QLatin1String(CueSoundName(cue)));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return ReadWaveSamples(file.readAll(), CueSampleRate);
+}
+
+class MadeSoundsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mixer.setVolume(100);
+        for (size_t i = 0; i < CueCount; ++i) {
+            const auto cue = static_cast<Cue>(i);
+            made[i] = madeSound(cue);
+            ASSERT_FALSE(made[i].empty()) << CueSoundName(cue);
+            mixer.setSound(cue, made[i]);
+        }
+    }
+    CueMixer mixer;
+    std::array<std::vector<int16_t>, CueCount> made;
+};
+
+// Alone, at full volume, each cue comes out exactly as it was made once it
+// has faded in: the limiter leaves it be, and its loudness stays its own.
+TEST_F(MadeSoundsTest, EachCueAloneIsHeardAsMade) {
+    for (size_t i = 0; i < CueCount; ++i) {
+        mixer.start(static_cast<Cue>(i));
+        const std::vector<int16_t> heard = mixOut(mixer);
+        EXPECT_EQ(std::vector<int16_t>(heard.begin() + Fade, heard.end()),
+                  std::vector<int16_t>(made[i].begin() + Fade, made[i].end()))
+            << CueSoundName(static_cast<Cue>(i));
+    }
+}
+
+// Every cue at full volume, started at once or spread over the first 50 ms
+// so that their peaks meet anywhere: the mix peaks at -1 dBFS at most, where
+// the sounds simply added would pass full scale.
+TEST_F(MadeSoundsTest, EveryCueAtOnceStaysAtOrBelowMinus1Dbfs) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<size_t> offset(0, CueSampleRate / 20);
+    int loudestHeard = 0;
+    int loudestAdded = 0;
+    for (int spread = 0; spread < 40; ++spread) {
+        std::array<size_t, CueCount> starts{};
+        if (spread > 0) {
+            for (size_t& start : starts)
+                start = offset(random);
+        }
+        std::vector<int> added;
+        std::vector<int16_t> heard;
+        for (size_t frame = 0; mixer.sounding() || frame <= CueSampleRate / 20; ++frame) {
+            for (size_t i = 0; i < CueCount; ++i) {
+                if (starts[i] == frame) mixer.start(static_cast<Cue>(i));
+                if (frame >= starts[i] && frame - starts[i] < made[i].size()) {
+                    if (added.size() <= frame) added.resize(frame + 1);
+                    added[frame] += made[i][frame - starts[i]];
+                }
+            }
+            int16_t sample = 0;
+            mixer.mix(&sample, 1);
+            heard.push_back(sample);
+        }
+        const auto louder = [](int a, int b) { return std::abs(a) < std::abs(b); };
+        const int peak = *std::max_element(heard.begin(), heard.end(), louder);
+        EXPECT_LE(std::abs(peak), PeakLimiter::Ceiling) << "spread " << spread;
+        loudestHeard = std::max(loudestHeard, std::abs(peak));
+        loudestAdded =
+            std::max(loudestAdded, std::abs(*std::max_element(added.begin(), added.end(), louder)));
+        if (spread == 0) {
+            EXPECT_GT(std::abs(*std::max_element(added.begin(), added.end(), louder)), 32767)
+                << "the sounds would not clip together";
+        }
+    }
+    std::printf("every cue at once at volume 100: peak %.2f dBFS (the sounds added: %.2f dBFS)\n",
+                20 * std::log10(loudestHeard / 32768.0), 20 * std::log10(loudestAdded / 32768.0));
 }
 
 TEST_F(CueMixerTest, TheVolumeScalesTheAmplitudeAndZeroSilencesOneUnderWay) {

@@ -3,7 +3,8 @@
 // the pile, one that is refused and a Space are heard as their own cues, in
 // that order; with the sound off the same keys are not heard, also after a
 // restart; a burst of presses leaves no queue of sound behind it; the
-// preferences' volume slider is heard at the level it was moved to.
+// preferences' volume slider is heard at the level it was moved to; every cue
+// at once at full volume does not clip.
 #include <QApplication>
 #include <QFile>
 #include <QSlider>
@@ -222,6 +223,46 @@ INSTANTIATE_TEST_SUITE_P(Cues, CueLoudnessTest,
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+// Every cue at once at volume 100, as heard on the sink: cues that meet at
+// their peaks would pass full scale added up, and the mix stays at -1 dBFS or
+// below. Started in the same instant, or a few milliseconds apart so that
+// their peaks fall elsewhere. Prints the figures of each row.
+struct TogetherCase {
+    const char* name;
+    int msApart;
+};
+
+void PrintTo(const TogetherCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class EveryCueTogetherTest : public SoundWindowTest,
+                             public ::testing::WithParamInterface<TogetherCase> {};
+
+TEST_P(EveryCueTogetherTest, PeaksAtOrBelowMinus1DbfsAtVolume100) {
+    ASSERT_NO_FATAL_FAILURE(waitUntilHeard());
+    PlayerChoices loudest = window().game().choices();
+    loudest.Volume = 100;
+    window().platform().applyChoices(loudest);
+    MonitorRecording recording;
+    std::string whyNot;
+    ASSERT_TRUE(recording.start(whyNot)) << whyNot;
+    for (size_t i = 0; i < CueCount; ++i) {
+        window().platform().playCue(static_cast<Cue>(i));
+        if (GetParam().msApart > 0) QTest::qWait(GetParam().msApart);
+    }
+    QTest::qWait(800);
+    const std::vector<double> heard = recording.stop();
+    std::printf("%s: peak %.2f dBFS\n", GetParam().name, peakDb(heard));
+    EXPECT_LE(peakDb(heard), -1.0);
+    EXPECT_GT(peakDb(heard), -4.0) << "the cues were not heard together at full volume";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cues, EveryCueTogetherTest,
+                         ::testing::Values(TogetherCase{"AtOnce", 0},
+                                           TogetherCase{"SevenMsApart", 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A key on the preferences' volume slider, and the level it leaves.
 struct SliderCase {

@@ -44,12 +44,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "Section: $(field Section)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 depends=$(field Depends)
-# Qt Multimedia's audio output on Debian 12 is its PulseAudio back end, built
-# into libQt6Multimedia on libpulse0 (the media plug-ins are not needed for
-# it); the sound module needs it, and dpkg-shlibdeps finds it there.
+# The sound module plays through libpulse0, where dpkg-shlibdeps finds it.
 # The gamepads are SDL's.
 for needed in fonts-liberation fonts-dejavu-core qt6-qpa-plugins libqt6widgets6 libqt6gui6 \
-    libqt6multimedia6 libpulse0 libglu1-mesa libc6 libsdl2-2.0-0; do
+    libpulse0 libglu1-mesa libc6 libsdl2-2.0-0; do
     grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 grep -q "pipewire-pulse | pulseaudio" <<<"$(field Recommends)" ||

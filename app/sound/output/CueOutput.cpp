@@ -1,9 +1,5 @@
 #include "CueOutput.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -14,117 +10,139 @@ namespace kuvaro {
 
 namespace {
 
-// The output's buffer, kept full: short, so that a cue waits behind little,
+// The stream's buffer, kept full: short, so that a cue waits behind little,
 // and long enough that a busy moment of the thread does not run it dry.
 constexpr int BufferMs = 50;
 constexpr int FeedEveryMs = 10;
+// How often a connection or a stream on its way is looked at: a local
+// server answers within a few milliseconds.
+constexpr int LookEveryMs = 2;
+// A connection that has not answered by then (a server that hangs) is
+// looked at once a second only, so that it costs nothing.
+constexpr std::chrono::milliseconds PatientFor{1000};
+// A stream that takes no sound for this long (its server held, or hung) is
+// let go. A server whose output has been idle may first play out what it
+// mixed ahead, up to two seconds, before it takes any.
+constexpr std::chrono::milliseconds StalledAfter{5000};
+constexpr int TryAgainEveryMs = 1000;
 // A cue that waited this long (the output was slow to open) is dropped.
 constexpr std::chrono::milliseconds StaleAfter{150};
-// Quiet for this long, the output closes: an open output keeps the audio
-// library and the server busy even while it plays nothing.
-constexpr int CloseWhenQuietForMs = 500;
-// A new output starts with this much silence: the server fits a new stream
-// into what it is already playing by going back over the last few
-// milliseconds, which would skip the start of a sound written first.
+// A new stream starts with silence, all of its first write and this much at
+// least: the server fits a new stream into what it is already playing by
+// going back over what it has mixed ahead, which may swallow the first write
+// (on the null sink of the tests, a monitor hears it so).
 constexpr int LeadInMs = 30;
-constexpr int TryAgainEveryMs = 1000;
-
-QAudioFormat CueFormat() {
-    QAudioFormat format;
-    format.setSampleRate(CueSampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
-}
-
-// Handed to the event loop: a sink's own end may process events, which must
-// not run inside the output's handling of a cue or of the sink's signal.
-void DisposeOf(std::unique_ptr<QAudioSink> sink) {
-    if (!sink) return;
-    sink->disconnect();
-    sink.release()->deleteLater();
-}
 
 }  // namespace
 
 CueOutput::CueOutput(CueOutputOptions options) : options_(std::move(options)) {
-    feeder_.setInterval(FeedEveryMs);
     feeder_.setTimerType(Qt::PreciseTimer);
     connect(&feeder_, &QTimer::timeout, this, &CueOutput::feed);
-    retry_.setInterval(TryAgainEveryMs);
-    connect(&retry_, &QTimer::timeout, this, &CueOutput::tryAgain);
-
-    const bool allSounds = LoadCueSounds(mixer_);
-    // Asking for the default output connects to the audio server now rather
-    // than at the first cue.
-    if (QMediaDevices::defaultAudioOutput().isNull()) {
-        lose("no audio output was found");
-    } else if (!allSounds) {
+    connect(&watcher_, &QTimer::timeout, this, &CueOutput::watchConnection);
+    if (!LoadCueSounds(mixer_))
         options_.say("some of the game's sounds are missing; those cues are silent");
-    }
+    // Connecting now rather than at the first cue: the first sound is not
+    // held up by it.
+    connectAfresh();
 }
 
 CueOutput::~CueOutput() {
-    closeSink();
+    closeStream();
+}
+
+void CueOutput::connectAfresh() {
+    connection_ = PulseConnection::start();
+    attemptStarted_ = Clock::now();
+    watcher_.start(connection_ ? LookEveryMs : TryAgainEveryMs);
+}
+
+void CueOutput::watchConnection() {
+    if (!connection_) return connectAfresh();
+    switch (connection_->state()) {
+        case PulseConnection::State::Ready:
+            watcher_.stop();
+            everConnected_ = true;
+            if (waiting_ && Clock::now() - waiting_->asked <= StaleAfter) start(waiting_->cue);
+            waiting_.reset();
+            return;
+        case PulseConnection::State::Lost:
+            return lose(everConnected_ ? "the audio output failed" : "no audio output was found");
+        case PulseConnection::State::Connecting:
+            if (Clock::now() - attemptStarted_ > PatientFor) watcher_.setInterval(TryAgainEveryMs);
+            return;
+    }
 }
 
 void CueOutput::play(Cue cue, Clock::time_point asked) {
     if (Clock::now() - asked > StaleAfter || !repeats_.letThrough(cue, asked)) return;
-    if (retry_.isActive()) return;
-    if (!sink_ && !openSink()) return lose("the audio output failed");
+    if (watcher_.isActive()) {
+        waiting_ = AskedCue{cue, asked};
+        return;
+    }
+    // The server may have gone away since the last look.
+    if (connection_->state() == PulseConnection::State::Lost) {
+        lose("the audio output failed");
+        waiting_ = AskedCue{cue, asked};
+        return;
+    }
+    start(cue);
+}
+
+void CueOutput::start(Cue cue) {
+    if (!mixer_.canStart(cue)) return;
+    if (!stream_ && !openStream()) return lose("the audio output failed");
     mixer_.start(cue);
-    if (!mixer_.sounding()) return;
     quietFrames_ = 0;
-    // The output may be full for a moment: the cue's onset is the first
-    // write after it starts, now or at a later feed.
+    // The stream may be full, or still opening: the cue's onset is the
+    // first write after it starts, now or at a later feed.
     awaitingOnset_ = cue;
     feed();
 }
 
-bool CueOutput::openSink() {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return false;
-    auto sink = std::make_unique<QAudioSink>(device, CueFormat());
-    sink->setBufferSize(CueSampleRate * BufferMs / 1000 * 2);
-    QIODevice* started = sink->start();
-    if (!started || sink->error() != QAudio::NoError) {
-        DisposeOf(std::move(sink));
-        return false;
-    }
-    connect(sink.get(), &QAudioSink::stateChanged, this, &CueOutput::outputStateChanged);
-    sink_ = std::move(sink);
-    device_ = started;
+bool CueOutput::openStream() {
+    stream_ = PulseStream::open(*connection_, BufferMs);
+    if (!stream_) return false;
     quietFrames_ = 0;
     leadInFrames_ = CueSampleRate * LeadInMs / 1000;
-    feeder_.start();
+    lastProgress_ = Clock::now();
+    firstWrite_ = true;
+    feeder_.start(LookEveryMs);
     return true;
 }
 
-void CueOutput::closeSink() {
+void CueOutput::closeStream() {
     feeder_.stop();
-    device_ = nullptr;
-    // Taken out first: closing may process events, and a cue among them
-    // opens an output of its own.
-    std::unique_ptr<QAudioSink> closing = std::move(sink_);
-    if (closing) closing->disconnect(this);
+    stream_.reset();
 }
 
 void CueOutput::feed() {
-    if (!device_) return feeder_.stop();
-    // Silence is written between sounds too: an output that runs dry skips
+    if (!stream_) return feeder_.stop();
+    if (stream_->state() == PulseStream::State::Lost) return lose("the audio output stopped");
+    const size_t frames = stream_->writableFrames();
+    if (frames == 0) {
+        // A server that takes no sound for so long (one held, or hung) has
+        // its stream let go rather than looked at for ever; the next cue
+        // opens another.
+        if (Clock::now() - lastProgress_ > StalledAfter) closeStream();
+        return;
+    }
+    feeder_.setInterval(FeedEveryMs);
+    lastProgress_ = Clock::now();
+    // Silence is written between sounds too: a stream that runs dry skips
     // the start of the next sound written to it, which clicks. Once all has
     // been quiet for a while it closes, and opens afresh for the next cue.
-    const qsizetype frames = sink_->bytesFree() / 2;
-    if (frames <= 0) return;
-    std::vector<int16_t> block(static_cast<size_t>(frames), 0);
-    const size_t leadIn = std::min(leadInFrames_, block.size());
+    std::vector<int16_t> block(frames, 0);
+    if (firstWrite_) leadInFrames_ = std::max(leadInFrames_, frames);
+    firstWrite_ = false;
+    const size_t leadIn = std::min(leadInFrames_, frames);
     leadInFrames_ -= leadIn;
-    const size_t sounding = mixer_.mix(block.data() + leadIn, block.size() - leadIn);
-    if (device_->write(reinterpret_cast<const char*>(block.data()), frames * 2) > 0 && sounding > 0)
-        tellOnset();
-    quietFrames_ = sounding > 0 ? 0 : quietFrames_ + static_cast<size_t>(frames);
-    if (quietFrames_ >= static_cast<size_t>(CueSampleRate / 1000 * CloseWhenQuietForMs))
-        closeSink();
+    const size_t sounding = mixer_.mix(block.data() + leadIn, frames - leadIn);
+    if (!stream_->write(block.data(), frames)) return lose("the audio output stopped");
+    if (sounding > 0) tellOnset();
+    // Silence before a cue's first samples, the lead-in, is not quiet.
+    quietFrames_ = sounding > 0 || mixer_.sounding() ? 0 : quietFrames_ + frames;
+    const auto quietFor = std::chrono::milliseconds(quietFrames_ * 1000 / CueSampleRate);
+    if (quietFor >= options_.closeWhenQuietFor) closeStream();
 }
 
 void CueOutput::tellOnset() {
@@ -133,26 +151,18 @@ void CueOutput::tellOnset() {
     awaitingOnset_.reset();
 }
 
-void CueOutput::outputStateChanged() {
-    // Running dry between sounds is expected; a stop with an error is not.
-    if (sink_ && sink_->state() == QAudio::StoppedState && sink_->error() != QAudio::NoError)
-        lose("the audio output stopped");
-}
-
 void CueOutput::lose(const char* reason) {
-    feeder_.stop();
-    device_ = nullptr;
-    DisposeOf(std::move(sink_));
+    closeStream();
+    connection_.reset();
     awaitingOnset_.reset();
     options_.say(std::string(reason) + "; the game plays on without sound until it is back");
-    retry_.start();
-}
-
-void CueOutput::tryAgain() {
-    // The audio library reconnects to a server that came back by itself, a
-    // few seconds later; until then no output opens.
-    if (!openSink()) return;
-    retry_.stop();
+    // A fresh connection at once the first time (the server may be back
+    // already, as after a quick restart), then once a second.
+    if (Clock::now() - attemptStarted_ >= std::chrono::milliseconds(TryAgainEveryMs)) {
+        connectAfresh();
+    } else {
+        watcher_.start(TryAgainEveryMs);
+    }
 }
 
 }  // namespace kuvaro
